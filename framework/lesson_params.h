@@ -1,0 +1,44 @@
+#pragma once
+// The values in which one lesson window differs from another.
+#include <QString>
+#include <QStringList>
+#include <array>
+
+#include "colors.h"
+
+namespace fw {
+
+struct Geometry {
+    float top, left, width, height;
+};
+
+struct TargetSpec {
+    QString name;            // as the lesson writes it: switch and label captions, notes, texts
+    QString caption;         // the target's own caption, set at start-up
+    rt::Color colour;        // set by ResetDemo and ShowCounterPanel
+    rt::Color refreshColour; // the Refresh demonstration's colour
+    Geometry home;           // where ResetDemo and Move "リセット" put it
+};
+
+struct LessonParams {
+    QString controlName;               // "CommandButton"
+    float headingLeft = 200;
+    QStringList methods;               // option captions, Option1 upwards
+    float methodFrameHeight = 175;
+    float usageFrameHeightAtLoad = 115;
+    float usageFrameWidth = 130;
+    float usageFrameHeight = 115;      // what ResetDemo gives Frame2
+    float targetLabelWidth = 75;
+    std::array<TargetSpec, 3> targets;
+
+    QString windowCaption() const { return controlName + QStringLiteral("のメソッド のトワリス"); }
+    QString headingCaption() const { return controlName + QStringLiteral(" のメソッド のトワリス"); }
+};
+
+// The seven methods that every control kind shares, in the order of the method list.
+QStringList commonMethods();
+
+// The framework's three targets: 80 wide, 50 high at top 250, lefts 370, 460, 550.
+Geometry standardHome(int target);
+
+} // namespace fw

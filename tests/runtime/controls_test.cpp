@@ -1,0 +1,254 @@
+// The runtime's control semantics that every lesson relies on.
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <gtest/gtest.h>
+
+#include "application.h"
+#include "buttons.h"
+#include "drag.h"
+#include "errors.h"
+#include "form.h"
+#include "frame.h"
+#include "label.h"
+#include "numbers.h"
+#include "lesson_fixture.h"
+#include "screen.h"
+#include "textbox.h"
+
+using namespace testing_support;
+
+namespace {
+
+// A small form on a 100 x 100 scale with three option buttons in a frame.
+struct OptionForm : ::testing::Test {
+    rt::Form form;
+    rt::Frame frame{form, QStringLiteral("Frame1")};
+    rt::OptionButton a{frame, QStringLiteral("OptionA")};
+    rt::OptionButton b{frame, QStringLiteral("OptionB")};
+    rt::OptionButton c{frame, QStringLiteral("OptionC")};
+    QStringList log;
+
+    OptionForm()
+    {
+        form.setWidth(6000);
+        form.setHeight(6000);
+        form.Scale(0, 0, 100, 100);
+        frame.Move(0, 0, 100, 100);
+        a.Move(100, 100, 1500, 255);
+        b.Move(100, 400, 1500, 255);
+        c.Move(100, 700, 1500, 255);
+        a.Click = [this] { log << QStringLiteral("A"); };
+        b.Click = [this] {
+            log << QStringLiteral("B{");
+            a.setValue(true);  // nested: A's Click runs inside B's
+            log << QStringLiteral("}B");
+        };
+        c.Click = [this] { log << QStringLiteral("C"); };
+        form.Show();
+    }
+    QString selection() const
+    {
+        QString s;
+        if (a.Value()) s += u'A';
+        if (b.Value()) s += u'B';
+        if (c.Value()) s += u'C';
+        return s;
+    }
+};
+
+TEST_F(OptionForm, ValueTrueRaisesClickOnlyWhenNotSelected)
+{
+    struct Step {
+        std::function<void(OptionForm&)> act;
+        const char16_t* log;
+        const char16_t* selected;
+    };
+    const Step steps[] = {
+        {[](OptionForm& f) { f.c.setValue(true); }, u"C", u"C"},
+        {[](OptionForm& f) { f.c.setValue(true); }, u"", u"C"},          // already selected: nothing
+        {[](OptionForm& f) { f.c.setValue(false); }, u"", u""},          // false raises nothing, none left
+        {[](OptionForm& f) { f.b.setValue(true); }, u"B{ A }B", u"A"},   // nested Click, same end state
+        {[](OptionForm& f) { click(f.c); }, u"C", u"C"},                 // the learner's click
+        {[](OptionForm& f) { click(f.c); }, u"", u"C"},                  // on the selected one: no Click
+    };
+    for (const Step& s : steps) {
+        log.clear();
+        s.act(*this);
+        EXPECT_EQ(log.join(u' '), QString::fromUtf16(s.log));
+        EXPECT_EQ(selection(), QString::fromUtf16(s.selected));
+        EXPECT_EQ(a.widget()->property("checked").toBool(), a.Value());
+        EXPECT_EQ(c.widget()->property("checked").toBool(), c.Value());
+    }
+}
+
+TEST(Runtime, ErrorInAHandlerShowsTheBoxAndAbandonsOnlyThatHandler)
+{
+    MessageBoxes boxes;
+    rt::Form form;
+    rt::CommandButton button(form, QStringLiteral("Command1"));
+    button.Move(0, 0, 1500, 500);
+    int before = 0, after = 0;
+    button.Click = [&] {
+        ++before;
+        (void)rt::CInt(QStringLiteral("abc"));
+        ++after;
+    };
+    form.Show();
+    click(button);
+    click(button);
+    EXPECT_EQ(before, 2);
+    EXPECT_EQ(after, 0);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_TRUE(boxes.lastIsError(13));
+    EXPECT_TRUE(boxes.shown.back().text.contains(QStringLiteral("型が一致しません。")));
+    EXPECT_EQ(boxes.shown.back().title, rt::appTitle());
+    EXPECT_TRUE(form.isVisible());
+}
+
+TEST(Runtime, MessageBoxBreaksLinesOnCrAndCrLf)
+{
+    MessageBoxes boxes;
+    rt::MsgBox(QStringLiteral("a\r\nb\rc"), rt::MsgIcon::Exclamation);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("a\nb\nc"));
+    EXPECT_EQ(boxes.shown[0].icon, rt::MsgIcon::Exclamation);
+}
+
+TEST(Runtime, FormSizeInTwipsAndUserScale)
+{
+    rt::Form form;
+    const float w = rt::Screen.Width() * 19 / 20;
+    form.setWidth(w);
+    form.setHeight(4321.5f);
+    EXPECT_EQ(form.Width(), w);          // kept exactly, not rounded
+    EXPECT_EQ(form.Height(), 4321.5f);
+    form.Scale(0, 0, 655, 510);
+    EXPECT_EQ(form.ScaleWidth(), 655.0f);
+    EXPECT_EQ(form.ScaleHeight(), 510.0f);
+    EXPECT_NEAR(form.toPixels({655, 510}).x(), form.width(), 1e-6);
+    EXPECT_NEAR(form.toPixels({655, 510}).y(), form.height(), 1e-6);
+
+    // A control at top 700 is out of sight and keeps all it had.
+    rt::Label label(form, QStringLiteral("Label1"));
+    label.Move(370, 110, 40, 20);
+    label.setCaption(QStringLiteral("left"));
+    label.setTop(700);
+    form.Show();
+    EXPECT_FALSE(onScreen(label));
+    EXPECT_EQ(label.Caption(), QStringLiteral("left"));
+    EXPECT_EQ(label.Left(), 370.0f);
+    EXPECT_EQ(label.Width(), 40.0f);
+    EXPECT_TRUE(label.Enabled());
+    label.setTop(110);
+    EXPECT_TRUE(onScreen(label));
+}
+
+TEST(Runtime, FormMouseDownComesBeforeClickAndNotFromControls)
+{
+    rt::Form form;
+    form.setWidth(6000);
+    form.setHeight(6000);
+    form.Scale(0, 0, 100, 100);
+    rt::Label label(form, QStringLiteral("Label1"));
+    label.Move(50, 50, 40, 40);
+    QStringList log;
+    form.MouseDown = [&](int button, int, float x, float y) {
+        log << QStringLiteral("down %1 %2,%3").arg(button).arg(qRound(x)).arg(qRound(y));
+    };
+    form.Click = [&] { log << QStringLiteral("click"); };
+    label.Click = [&] { log << QStringLiteral("label"); };
+    form.Show();
+    clickForm(form, 20, 30);
+    click(label);
+    EXPECT_EQ(log, QStringList({QStringLiteral("down 1 20,30"), QStringLiteral("click"), QStringLiteral("label")}));
+}
+
+TEST(Runtime, TextBoxKeepsTextExactly)
+{
+    rt::Form form;
+    rt::TextBox box(form, QStringLiteral("Text200"), -1, true, rt::vbBoth);
+    const QString text = QStringLiteral("1行目\r\n2行目\r\n   ");
+    box.setText(text);
+    EXPECT_EQ(box.Text(), text);
+    auto* edit = qobject_cast<QPlainTextEdit*>(box.widget());
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->toPlainText(), QStringLiteral("1行目\n2行目\n   "));
+    EXPECT_FALSE(edit->acceptDrops());
+    // What the learner types comes back with CR LF.
+    edit->setPlainText(QStringLiteral("a\nb"));
+    EXPECT_EQ(box.Text(), QStringLiteral("a\r\nb"));
+}
+
+TEST(Runtime, ZOrderDrawsOverlappingControlsInThatOrder)
+{
+    rt::Form form;
+    form.setWidth(6000);
+    form.setHeight(6000);
+    form.Scale(0, 0, 100, 100);
+    rt::CommandButton first(form, QStringLiteral("First"));
+    rt::CommandButton second(form, QStringLiteral("Second"));
+    first.Move(10, 10, 50, 50);
+    second.Move(30, 30, 50, 50);
+    form.Show();
+    const QPoint overlap = pixelOf(form, 40, 40);
+    EXPECT_EQ(form.childAt(overlap), second.widget());
+    first.ZOrder(0);
+    EXPECT_EQ(form.childAt(overlap), first.widget());
+    first.ZOrder(1);
+    EXPECT_EQ(form.childAt(overlap), second.widget());
+}
+
+TEST(Runtime, ManualDragDropsOnTheNextClickWithoutAClick)
+{
+    rt::Form form;
+    form.setWidth(6000);
+    form.setHeight(6000);
+    form.Scale(0, 0, 100, 100);
+    rt::CommandButton source(form, QStringLiteral("Source"));
+    rt::CommandButton other(form, QStringLiteral("Other"));
+    source.Move(0, 0, 20, 20);
+    other.Move(60, 60, 20, 20);
+    int otherClicks = 0, formClicks = 0;
+    other.Click = [&] { ++otherClicks; };
+    form.Click = [&] { ++formClicks; };
+    QStringList drops;
+    form.DragDrop = [&](rt::Control& s, float x, float y) {
+        drops << QStringLiteral("%1 %2,%3").arg(s.Name()).arg(qRound(x)).arg(qRound(y));
+    };
+    form.Show();
+
+    source.Drag();
+    ASSERT_TRUE(rt::DragService::instance().active());
+    ASSERT_NE(rt::DragService::instance().outline(), nullptr);
+    QTest::mouseMove(&form, pixelOf(form, 40, 40));
+    clickForm(form, 40, 50);  // the drop on the background
+    EXPECT_EQ(drops, QStringList{QStringLiteral("Source 40,50")});
+    EXPECT_FALSE(rt::DragService::instance().active());
+    EXPECT_EQ(formClicks, 0);
+
+    source.Drag();
+    click(other);  // a drop on a control without a DragDrop handler: nothing, and no Click
+    EXPECT_EQ(drops.size(), 1);
+    EXPECT_EQ(otherClicks, 0);
+    click(other);  // the drag is over: clicks are clicks again
+    EXPECT_EQ(otherClicks, 1);
+}
+
+TEST(Runtime, OLEDragRaisesOLEStartDragAtOnce)
+{
+    rt::Form form;
+    rt::CommandButton button(form, QStringLiteral("Command1"));
+    int raised = 0;
+    std::int32_t effects = 0;
+    button.OLEStartDrag = [&](rt::DataObject& data, std::int32_t& allowed) {
+        ++raised;
+        effects = allowed;
+        EXPECT_TRUE(data.empty());
+    };
+    button.OLEDrag();  // no data offered: the drag ends here
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(effects, rt::vbDropEffectCopy | rt::vbDropEffectMove);
+}
+
+} // namespace
