@@ -24,7 +24,7 @@ std::int64_t parseRounded(const QString& text)
     std::int64_t magnitude = 0;
     int digits = 0;
     for (; i < end && text[i].isDigit() && text[i].unicode() < 128; ++i, ++digits)
-        magnitude = magnitude >= cap ? cap : magnitude * 10 + (text[i].unicode() - u'0');
+        magnitude = magnitude >= cap / 10 ? cap : magnitude * 10 + (text[i].unicode() - u'0');
 
     bool roundUp = false;
     if (i < end && text[i] == u'.') {
