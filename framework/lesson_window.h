@@ -121,6 +121,9 @@ protected:
     void ReportOLEStartDrag(int t);
 
     // Shared pieces of the routines above.
+    void PrepareFirstUsages(rt::OptionButton& option);
+    // The six Move boxes into Counter (left), MoveTop, MoveWidth, MoveHeight, StepX, StepY.
+    void ReadMovePanel();
     void RestoreTargetColours();
     void PutHome(int t);
     void PanelLabelsParked();

@@ -22,7 +22,7 @@ namespace {
 
 // A small form on a 100 x 100 scale with three option buttons in a frame.
 struct OptionForm : ::testing::Test {
-    rt::Form form;
+    SquareForm form;
     rt::Frame frame{form, QStringLiteral("Frame1")};
     rt::OptionButton a{frame, QStringLiteral("OptionA")};
     rt::OptionButton b{frame, QStringLiteral("OptionB")};
@@ -31,9 +31,6 @@ struct OptionForm : ::testing::Test {
 
     OptionForm()
     {
-        form.setWidth(6000);
-        form.setHeight(6000);
-        form.Scale(0, 0, 100, 100);
         frame.Move(0, 0, 100, 100);
         a.Move(100, 100, 1500, 255);
         b.Move(100, 400, 1500, 255);
@@ -146,10 +143,7 @@ TEST(Runtime, FormSizeInTwipsAndUserScale)
 
 TEST(Runtime, FormMouseDownComesBeforeClickAndNotFromControls)
 {
-    rt::Form form;
-    form.setWidth(6000);
-    form.setHeight(6000);
-    form.Scale(0, 0, 100, 100);
+    SquareForm form;
     rt::Label label(form, QStringLiteral("Label1"));
     label.Move(50, 50, 40, 40);
     QStringList log;
@@ -182,10 +176,7 @@ TEST(Runtime, TextBoxKeepsTextExactly)
 
 TEST(Runtime, ZOrderDrawsOverlappingControlsInThatOrder)
 {
-    rt::Form form;
-    form.setWidth(6000);
-    form.setHeight(6000);
-    form.Scale(0, 0, 100, 100);
+    SquareForm form;
     rt::CommandButton first(form, QStringLiteral("First"));
     rt::CommandButton second(form, QStringLiteral("Second"));
     first.Move(10, 10, 50, 50);
@@ -201,10 +192,7 @@ TEST(Runtime, ZOrderDrawsOverlappingControlsInThatOrder)
 
 TEST(Runtime, ManualDragDropsOnTheNextClickWithoutAClick)
 {
-    rt::Form form;
-    form.setWidth(6000);
-    form.setHeight(6000);
-    form.Scale(0, 0, 100, 100);
+    SquareForm form;
     rt::CommandButton source(form, QStringLiteral("Source"));
     rt::CommandButton other(form, QStringLiteral("Other"));
     source.Move(0, 0, 20, 20);
