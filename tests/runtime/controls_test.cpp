@@ -14,6 +14,8 @@
 #include "numbers.h"
 #include "lesson_fixture.h"
 #include "screen.h"
+#include "scrollbar.h"
+#include <QScrollBar>
 #include "textbox.h"
 
 using namespace testing_support;
@@ -237,6 +239,32 @@ TEST(Runtime, OLEDragRaisesOLEStartDragAtOnce)
     button.OLEDrag();  // no data offered: the drag ends here
     EXPECT_EQ(raised, 1);
     EXPECT_EQ(effects, rt::vbDropEffectCopy | rt::vbDropEffectMove);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Runtime, ScrollBarValueBySetAndByScrolling)
+{
+    SquareForm form;
+    rt::HScrollBar bar(form, QStringLiteral("HScroll10"));
+    bar.Move(10, 10, 80, 10);
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_EQ(bar.Value(), 0);
+    EXPECT_EQ(bar.Max(), 32767);
+    bar.setValue(5000);
+    EXPECT_EQ(bar.Value(), 5000);
+    auto* w = qobject_cast<QScrollBar*>(bar.widget());
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->value(), 5000);
+    w->triggerAction(QAbstractSlider::SliderSingleStepAdd);  // an arrow click moves it by 1
+    EXPECT_EQ(bar.Value(), 5001);
+    EXPECT_THROW(bar.setValue(40000), rt::RuntimeError);
+    EXPECT_EQ(bar.Value(), 5001);
+    bar.SetFocus();
+    EXPECT_EQ(QApplication::focusWidget(), w);
 }
 
 } // namespace
