@@ -7,6 +7,7 @@
 
 #include "application.h"
 #include "screen.h"
+#include "startup_report.h"
 
 namespace rt {
 namespace {
@@ -38,6 +39,7 @@ Form::Form(const QString& name)
     width_ = float(Screen.TwipsPerPixelX() * 400);
     height_ = float(Screen.TwipsPerPixelY() * 300);
     applySize();
+    reportWhenShown(*this);
 }
 
 Form::~Form() = default;
