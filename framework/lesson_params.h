@@ -29,6 +29,9 @@ struct LessonParams {
     float usageFrameWidth = 130;
     float usageFrameHeight = 115;      // what ResetDemo gives Frame2
     float targetLabelWidth = 75;
+    // Option33 under Refresh puts the target colours back; lessons whose Option33 only
+    // selects itself turn this off.
+    bool usage3RestoresColours = true;
     std::array<TargetSpec, 3> targets;
 
     QString windowCaption() const { return controlName + QStringLiteral("のメソッド のトワリス"); }

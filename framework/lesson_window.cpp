@@ -335,7 +335,7 @@ void LessonWindow::Option32_Click() { PrepareFirstUsages(Option32); }
 void LessonWindow::Option33_Click()
 {
     Option33.setValue(true);
-    if (SelectedMethod() == u"Refresh")
+    if (params_.usage3RestoresColours && SelectedMethod() == u"Refresh")
         RestoreTargetColours();
 }
 

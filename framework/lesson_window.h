@@ -126,6 +126,11 @@ protected:
     void ReadMovePanel();
     void RestoreTargetColours();
     void PutHome(int t);
+    // The targets' captions from the parameters, and manual drag mode.
+    void CaptionTargets();
+    void ZeroCounters();
+    // Text1, Text2 and Text7 sized for counting, at the lefts of the three targets.
+    void PlaceCounterBoxes();
     void PanelLabelsParked();
     rt::TextBox& CounterBox(int t);
     // The usage handler that only selects its own option.

@@ -47,13 +47,35 @@ void LessonWindow::InitDemoTargets()
     for (int t = 0; t < 3; ++t) {
         const Geometry g = standardHome(t);
         target(t).Move(g.left, g.top, g.width, g.height);
+    }
+    CaptionTargets();
+    ZeroCounters();
+}
+
+void LessonWindow::CaptionTargets()
+{
+    for (int t = 0; t < 3; ++t) {
         if (auto* captioned = dynamic_cast<rt::CaptionedControl*>(&target(t)))
             captioned->setCaption(params_.targets[std::size_t(t)].caption);
         target(t).setDragMode(0);
     }
+}
+
+void LessonWindow::ZeroCounters()
+{
     Counter = 0;
     DelayCounter = 0;
     AuxCounter = 0;
+}
+
+void LessonWindow::PlaceCounterBoxes()
+{
+    for (int t = 0; t < 3; ++t) {
+        rt::TextBox& box = CounterBox(t);
+        box.setHeight(20);
+        box.setWidth(60);
+        box.setLeft(370.0f + 90.0f * float(t));
+    }
 }
 
 void LessonWindow::ResetDemo()
@@ -75,11 +97,7 @@ void LessonWindow::ShowCounterPanel()
     rt::TextBox* boxes[] = {&Text1, &Text2, &Text7};
     rt::Label* labels[] = {&Label1, &Label2, &Label3};
     const char16_t* captions[] = {u"Count10=", u"Count20(0)=", u"Count20(1)="};
-    for (int t = 0; t < 3; ++t) {
-        boxes[t]->setHeight(20);
-        boxes[t]->setWidth(60);
-        boxes[t]->setLeft(370.0f + 90.0f * float(t));
-    }
+    PlaceCounterBoxes();
     for (rt::TextBox* b : boxes)
         b->setTop(200);
     for (rt::TextBox* b : boxes)

@@ -42,6 +42,7 @@ private:
 };
 
 enum DragAction { vbCancel = 0, vbBeginDrag = 1, vbEndDrag = 2 };
+enum OLEDropModes { vbOLEDropNone = 0, vbOLEDropManual = 1, vbOLEDropAutomatic = 2 };
 
 class Control {
 public:
@@ -88,6 +89,9 @@ public:
 
     int DragMode() const { return dragMode_; }
     void setDragMode(int mode) { dragMode_ = mode; }
+    // Stored as set; a control accepts OLE drops only where its kind handles them.
+    int OLEDropMode() const { return oleDropMode_; }
+    void setOLEDropMode(int mode) { oleDropMode_ = mode; }
     std::int32_t WhatsThisHelpID() const { return whatsThisHelpId_; }
     void setWhatsThisHelpID(std::int32_t id) { whatsThisHelpId_ = id; }
 
@@ -150,6 +154,7 @@ private:
     bool fontBold_ = false;
     bool fontUnderline_ = false;
     int dragMode_ = 0;
+    int oleDropMode_ = vbOLEDropNone;
     std::int32_t whatsThisHelpId_ = 0;
     Color shownBackColor_ = 0;
     bool colorsPending_ = false;

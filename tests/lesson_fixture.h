@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "buttons.h"
 #include "control.h"
 #include "form.h"
 #include "msgbox.h"
@@ -68,5 +69,32 @@ inline bool onScreen(const rt::Control& c)
     QWidget* w = c.widget();
     return w->parentWidget()->rect().intersects(w->geometry());
 }
+
+// A lesson started as a learner sees it, with its message boxes recorded.
+template <class Lesson>
+class StartedLesson : public ::testing::Test {
+protected:
+    MessageBoxes boxes;
+    Lesson lesson;
+
+    void SetUp() override
+    {
+        lesson.Start();
+        lesson.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&lesson));
+    }
+    void selectMethod(const QString& method) { click(lesson.Option(lesson.methodOption(method))); }
+    void selectUsage(int u)
+    {
+        rt::OptionButton* options[] = {&lesson.Option31, &lesson.Option32, &lesson.Option33, &lesson.Option34};
+        click(*options[u - 1]);
+    }
+    QStringList usageCaptions() const
+    {
+        return {lesson.Option31.Caption(), lesson.Option32.Caption(), lesson.Option33.Caption(),
+                lesson.Option34.Caption()};
+    }
+    rt::Control& target(int t) { return lesson.target(t); }
+};
 
 } // namespace testing_support

@@ -1,9 +1,6 @@
 #pragma once
 // The reference lesson, started as a learner would see it, with its message boxes recorded
 // and its selection handlers counted.
-#include <QApplication>
-#include <gtest/gtest.h>
-
 #include "commandbutton_lesson.h"
 #include "lesson_fixture.h"
 
@@ -19,29 +16,6 @@ public:
     }
 };
 
-class ReferenceLesson : public ::testing::Test {
-protected:
-    MessageBoxes boxes;
-    CountingLesson lesson;
-
-    void SetUp() override
-    {
-        lesson.Start();
-        lesson.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&lesson));
-    }
-    void selectMethod(const QString& method) { click(lesson.Option(lesson.methodOption(method))); }
-    void selectUsage(int u)
-    {
-        rt::OptionButton* options[] = {&lesson.Option31, &lesson.Option32, &lesson.Option33, &lesson.Option34};
-        click(*options[u - 1]);
-    }
-    QStringList usageCaptions() const
-    {
-        return {lesson.Option31.Caption(), lesson.Option32.Caption(), lesson.Option33.Caption(),
-                lesson.Option34.Caption()};
-    }
-    rt::Control& target(int t) { return lesson.target(t); }
-};
+using ReferenceLesson = StartedLesson<CountingLesson>;
 
 } // namespace testing_support

@@ -1,0 +1,147 @@
+// The CheckBox lesson where it departs from the framework: its ResetDemo in place of
+// InitDemoTargets, its help file and the ShowWhatsThis at selection, the window that answers
+// no click, and Move "リセット" on Check20(0).
+#include "checkbox_lesson.h"
+#include "help.h"
+#include "lesson_fixture.h"
+
+using namespace testing_support;
+
+namespace {
+
+// Notes the help popup last shown when the explanation is written.
+class WatchedCheckBoxLesson : public lessons::CheckBoxLesson {
+public:
+    QString shownBeforeExplanation;
+    void ShowMethodExplanation() override
+    {
+        shownBeforeExplanation = rt::HelpService::instance().lastShownText();
+        CheckBoxLesson::ShowMethodExplanation();
+    }
+};
+
+using CheckBoxLessonTest = StartedLesson<WatchedCheckBoxLesson>;
+
+const char* const kCaptions[] = {"Check10", "Check20(0)", "Check20(1)"};
+
+void expectResetState(const lessons::CheckBoxLesson& l)
+{
+    for (int t = 0; t < 3; ++t) {
+        const auto& c = static_cast<const rt::CheckBox&>(l.target(t));
+        SCOPED_TRACE(kCaptions[t]);
+        EXPECT_EQ(c.Caption(), QString::fromUtf8(kCaptions[t]));
+        EXPECT_EQ(c.DragMode(), 0);
+        EXPECT_EQ(c.Height(), 70.0f);
+        EXPECT_EQ(c.Width(), 80.0f);
+        EXPECT_EQ(c.Top(), 250.0f);
+        EXPECT_EQ(c.Left(), 370.0f + 90.0f * float(t));
+    }
+    EXPECT_EQ(l.Counter.value(), 0);
+    EXPECT_EQ(l.DelayCounter.value(), 0);
+    EXPECT_EQ(l.Frame2.Height(), 120.0f);
+}
+
+TEST_F(CheckBoxLessonTest, StartUpAndResetSetTheTargetsUp)
+{
+    expectResetState(lesson);
+    EXPECT_EQ(lesson.Label100.Left(), 210.0f);
+    EXPECT_EQ(lesson.Check10.OLEDropMode(), 1);
+    for (int t = 0; t < 3; ++t)
+        EXPECT_EQ(static_cast<rt::CheckBox&>(target(t)).Value(), 0);
+
+    // Leave the targets elsewhere, recaptioned, draggable, with counts in the boxes.
+    selectMethod(QStringLiteral("Refresh"));
+    EXPECT_EQ(lesson.Text7.Text(), QStringLiteral("0"));
+    lesson.Counter = 77;
+    lesson.DelayCounter = 5;
+    for (int t = 0; t < 3; ++t) {
+        static_cast<rt::CheckBox&>(target(t)).setCaption(QStringLiteral("x"));
+        target(t).setDragMode(1);
+        target(t).Move(10, 10, 30, 30);
+    }
+    click(lesson.Command101);
+    expectResetState(lesson);
+    // Its reset empties the counter boxes; the framework's only parks them.
+    for (rt::TextBox* box : {&lesson.Text1, &lesson.Text2, &lesson.Text7})
+        EXPECT_TRUE(box->Text().isEmpty()) << box->fullName().toStdString();
+}
+
+TEST_F(CheckBoxLessonTest, TargetClicksToggleTheirMarksAndTheWindowIgnoresClicks)
+{
+    selectMethod(QStringLiteral("Move"));
+    click(lesson.Check10);  // usage 1: one step along X
+    EXPECT_EQ(lesson.Check10.Left(), 20.0f);
+    EXPECT_EQ(lesson.Check10.Value(), 1);
+    click(lesson.Label40);  // the same demonstration, the mark untouched
+    EXPECT_EQ(lesson.Check10.Left(), 30.0f);
+    EXPECT_EQ(lesson.Check10.Value(), 1);
+    click(lesson.Check20[1]);  // the graphical one
+    EXPECT_EQ(lesson.Check20[1].Value(), 1);
+
+    // Under "リセット" neither a press nor a click on the window moves Check10.
+    selectUsage(4);
+    clickForm(lesson, 100, 300);
+    EXPECT_EQ(lesson.Check10.Left(), 30.0f);
+    EXPECT_EQ(lesson.Check10.Top(), 10.0f);
+}
+
+TEST_F(CheckBoxLessonTest, MoveResetOnCheck20_0PutsBackTheWholeArray)
+{
+    struct Case {
+        const char* clicked;
+        std::vector<bool> home;  // Check10, Check20(0), Check20(1)
+    };
+    const Case cases[] = {
+        {"Check20(0)", {false, true, true}},
+        {"Label50", {false, true, true}},
+        {"Check10", {true, false, false}},
+        {"Check20(1)", {false, false, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clicked);
+        selectMethod(QStringLiteral("Drag"));
+        selectMethod(QStringLiteral("Move"));
+        for (int t = 0; t < 3; ++t)
+            click(target(t));  // all moved away
+        selectUsage(4);
+        const QString name = QString::fromUtf8(c.clicked);
+        rt::Control* clicked = name == u"Label50" ? static_cast<rt::Control*>(&lesson.Label50) : nullptr;
+        for (int t = 0; t < 3 && !clicked; ++t)
+            if (target(t).fullName() == name)
+                clicked = &target(t);
+        click(*clicked);
+        for (int t = 0; t < 3; ++t) {
+            const bool home = target(t).Top() == 250.0f && target(t).Left() == 370.0f + 90.0f * float(t) &&
+                              target(t).Height() == 70.0f && target(t).Width() == 80.0f;
+            EXPECT_EQ(home, c.home[std::size_t(t)]) << kCaptions[t];
+        }
+    }
+}
+
+TEST_F(CheckBoxLessonTest, SelectingShowWhatsThisShowsCheck10sTopicFirst)
+{
+    rt::HelpService& help = rt::HelpService::instance();
+    EXPECT_EQ(help.HelpFile(), QStringLiteral("C:\\WINDOWS\\HELP\\Windows.hlp"));
+    // Real topics come from the data folder, not the text for a missing one.
+    const QString missing = help.topicText(987654);
+    for (int topic : {0, 1})
+        EXPECT_NE(help.topicText(topic).section(u'\n', 0, 0), missing.section(u'\n', 0, 0)) << topic;
+
+    lesson.Check20[1].setWhatsThisHelpID(987654);
+    lesson.Check20[1].ShowWhatsThis();
+    selectMethod(QStringLiteral("ShowWhatsThis"));
+    // Check10 has no topic of its own yet: 0.
+    EXPECT_EQ(lesson.shownBeforeExplanation, help.topicText(0));
+    EXPECT_TRUE(lesson.Text200.Text().startsWith(QStringLiteral("1.[ShowWhatsThisの説明と主要ポイント]")));
+
+    click(lesson.Check10);  // the demonstration gives it the topic in Text1
+    EXPECT_EQ(lesson.Check10.WhatsThisHelpID(), 1);
+    EXPECT_EQ(help.lastShownText(), help.topicText(1));
+    selectMethod(QStringLiteral("Drag"));
+    EXPECT_EQ(lesson.Check10.WhatsThisHelpID(), 1);  // kept through selections and resets
+    lesson.shownBeforeExplanation.clear();
+    selectMethod(QStringLiteral("ShowWhatsThis"));
+    EXPECT_EQ(lesson.shownBeforeExplanation, help.topicText(1));
+}
+
+} // namespace
