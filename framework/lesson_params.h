@@ -41,7 +41,8 @@ struct LessonParams {
 // The seven methods that every control kind shares, in the order of the method list.
 QStringList commonMethods();
 
-// The framework's three targets: 80 wide, 50 high at top 250, lefts 370, 460, 550.
-Geometry standardHome(int target);
+// The framework's three targets: 80 wide, 50 high at top 250, lefts 370, 460, 550. Some
+// lessons' targets are taller at the same places.
+Geometry standardHome(int target, float height = 50);
 
 } // namespace fw

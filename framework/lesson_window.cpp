@@ -12,7 +12,7 @@ QStringList commonMethods()
             QStringLiteral("ZOrder")};
 }
 
-Geometry standardHome(int target) { return {250, 370.0f + 90.0f * float(target), 80, 50}; }
+Geometry standardHome(int target, float height) { return {250, 370.0f + 90.0f * float(target), 80, height}; }
 
 namespace {
 // Colours of the window's standard controls.

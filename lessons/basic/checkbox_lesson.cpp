@@ -6,13 +6,6 @@
 namespace lessons {
 namespace {
 
-fw::Geometry checkBoxHome(int target)
-{
-    fw::Geometry g = fw::standardHome(target);
-    g.height = 70;
-    return g;
-}
-
 fw::LessonParams lessonParams()
 {
     fw::LessonParams p;
@@ -23,9 +16,9 @@ fw::LessonParams lessonParams()
     p.usageFrameHeight = 120;
     p.usage3RestoresColours = false;
     p.targets = {{
-        {QStringLiteral("Check10"), QStringLiteral("Check10"), 0x80FF80, 0x008000, checkBoxHome(0)},
-        {QStringLiteral("Check20(0)"), QStringLiteral("Check20(0)"), 0x8080FF, 0x0000C0, checkBoxHome(1)},
-        {QStringLiteral("Check20(1)"), QStringLiteral("Check20(1)"), 0xFFFF80, 0x808000, checkBoxHome(2)},
+        {QStringLiteral("Check10"), QStringLiteral("Check10"), 0x80FF80, 0x008000, fw::standardHome(0, 70)},
+        {QStringLiteral("Check20(0)"), QStringLiteral("Check20(0)"), 0x8080FF, 0x0000C0, fw::standardHome(1, 70)},
+        {QStringLiteral("Check20(1)"), QStringLiteral("Check20(1)"), 0xFFFF80, 0x808000, fw::standardHome(2, 70)},
     }};
     return p;
 }

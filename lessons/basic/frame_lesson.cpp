@@ -5,14 +5,6 @@
 namespace lessons {
 namespace {
 
-// The frames' home: the framework's places, 70 high.
-fw::Geometry frameHome(int target)
-{
-    fw::Geometry g = fw::standardHome(target);
-    g.height = 70;
-    return g;
-}
-
 fw::LessonParams lessonParams()
 {
     fw::LessonParams p;
@@ -22,9 +14,9 @@ fw::LessonParams lessonParams()
     p.usageFrameHeightAtLoad = 90;
     p.usage3RestoresColours = false;
     p.targets = {{
-        {QStringLiteral("Frame10"), QStringLiteral("Frame10"), 0x80FF80, 0x008000, frameHome(0)},
-        {QStringLiteral("Frame20(0)"), QStringLiteral("Frame20(0)"), 0x8080FF, 0x0000C0, frameHome(1)},
-        {QStringLiteral("Frame20(1)"), QStringLiteral("Frame20(1)"), 0xFFFF80, 0x808000, frameHome(2)},
+        {QStringLiteral("Frame10"), QStringLiteral("Frame10"), 0x80FF80, 0x008000, fw::standardHome(0, 70)},
+        {QStringLiteral("Frame20(0)"), QStringLiteral("Frame20(0)"), 0x8080FF, 0x0000C0, fw::standardHome(1, 70)},
+        {QStringLiteral("Frame20(1)"), QStringLiteral("Frame20(1)"), 0xFFFF80, 0x808000, fw::standardHome(2, 70)},
     }};
     return p;
 }
