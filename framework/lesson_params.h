@@ -29,6 +29,9 @@ struct LessonParams {
     float usageFrameWidth = 130;
     float usageFrameHeight = 115;      // what ResetDemo gives Frame2
     float targetLabelWidth = 75;
+    int usageOptions = 4;              // Option31 upwards; the window holds no others
+    float counterPanelTop = 200;       // top of the Refresh counter boxes
+    bool zOrderStacksTargets = true;   // the ZOrder selection piles the targets up
     std::array<TargetSpec, 3> targets;
 
     QString windowCaption() const { return controlName + QStringLiteral("のメソッド のトワリス"); }

@@ -24,10 +24,26 @@ void LessonWindow::PutHome(int t)
     c.setWidth(home.width);
 }
 
+void LessonWindow::SetTargetColour(int t, rt::Color colour) { target(t).setBackColor(colour); }
+
 void LessonWindow::RestoreTargetColours()
 {
     for (int t = 0; t < 3; ++t)
-        target(t).setBackColor(params_.targets[std::size_t(t)].colour);
+        SetTargetColour(t, params_.targets[std::size_t(t)].colour);
+}
+
+void LessonWindow::ParkPanelAtStartUp()
+{
+    PanelLabelsParked();
+    for (rt::TextBox* b : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6})
+        b->setTop(kParked);
+}
+
+void LessonWindow::ZeroCounters()
+{
+    Counter = 0;
+    DelayCounter = 0;
+    AuxCounter = 0;
 }
 
 rt::TextBox& LessonWindow::CounterBox(int t)
@@ -41,9 +57,7 @@ rt::TextBox& LessonWindow::CounterBox(int t)
 
 void LessonWindow::InitDemoTargets()
 {
-    PanelLabelsParked();
-    for (rt::TextBox* b : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6})
-        b->setTop(kParked);
+    ParkPanelAtStartUp();
     for (int t = 0; t < 3; ++t) {
         const Geometry g = standardHome(t);
         target(t).Move(g.left, g.top, g.width, g.height);
@@ -51,9 +65,7 @@ void LessonWindow::InitDemoTargets()
             captioned->setCaption(params_.targets[std::size_t(t)].caption);
         target(t).setDragMode(0);
     }
-    Counter = 0;
-    DelayCounter = 0;
-    AuxCounter = 0;
+    ZeroCounters();
 }
 
 void LessonWindow::ResetDemo()
@@ -81,7 +93,7 @@ void LessonWindow::ShowCounterPanel()
         boxes[t]->setLeft(370.0f + 90.0f * float(t));
     }
     for (rt::TextBox* b : boxes)
-        b->setTop(200);
+        b->setTop(params_.counterPanelTop);
     for (rt::TextBox* b : boxes)
         b->setText(QStringLiteral("0"));
     for (int t = 0; t < 3; ++t) {

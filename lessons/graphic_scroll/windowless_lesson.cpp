@@ -1,0 +1,17 @@
+#include "windowless_lesson.h"
+
+namespace lessons {
+
+WindowlessLesson::WindowlessLesson(fw::LessonParams params) : fw::LessonWindow(std::move(params))
+{
+    // (注3) names only the properties lesson of the same control.
+    texts().replaceAboutLine(19, QStringLiteral("   - 「{control}のプロパティのトワリス」"));
+}
+
+void WindowlessLesson::InitDemoTargets()
+{
+    ParkPanelAtStartUp();
+    ZeroCounters();
+}
+
+} // namespace lessons
