@@ -31,19 +31,6 @@ fw::LessonParams lessonParams()
     return p;
 }
 
-void setTexts(fw::TextBook& book)
-{
-    const QString refresh = QStringLiteral("Refresh");
-    book.replaceLine(refresh, 4, QStringLiteral("    - メソッドは[使用するイベント]の各イベントによりスタートします。"));
-    book.replaceLine(refresh, 5, QStringLiteral("  (1) [Refresh使用] の場合。"));
-    book.replaceLine(refresh, 6, QStringLiteral("  (2) [Refresh未使用] の場合。"));
-    book.replaceLine(refresh, 8, QStringLiteral("    - カウント数の欄に時間の経過を表示します。"));
-    book.replaceLine(refresh, 11,
-                     QStringLiteral("   - {targetsComma}の各コントロールにカウント数1000のとき,Refreshメソッドを実行します。"));
-    book.replaceLine(refresh, 14,
-                     QStringLiteral("   - {targetsComma}の各コントロールにカウント数が2000になるまでRefreshメソッドを実行しません。"));
-}
-
 } // namespace
 
 LineLesson::LineLesson()
@@ -57,7 +44,8 @@ LineLesson::LineLesson()
         line(t).setBorderColor(params().targets[std::size_t(t)].colour);
     }
     setTargets(Line10, Line20[0], Line20[1]);
-    setTexts(texts());
+    // Its texts name its own targets; only the Refresh steps stand deeper.
+    IndentRefreshSteps();
 }
 
 rt::Line& LineLesson::line(int t) { return t == 0 ? Line10 : Line20[std::size_t(t) - 1]; }

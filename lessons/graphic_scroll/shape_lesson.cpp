@@ -20,16 +20,13 @@ fw::LessonParams lessonParams()
     return p;
 }
 
-// The Refresh text stands one blank deeper from line 4 on, the section heading at line 7 aside.
+// Move's line 6 offers the shapes themselves, and the Refresh text from line 9 on stands one
+// blank deeper as well.
 void setTexts(fw::TextBook& book)
 {
     const QString refresh = QStringLiteral("Refresh");
     book.replaceLine(QStringLiteral("Move"), 6,
                      QStringLiteral("  (3) [XおよびY軸方向] の場合:各コントロールか各ラベル{targets}をクリックします。"));
-    book.replaceLine(refresh, 4, QStringLiteral("    - メソッドは[使用するイベント]の各イベントによりスタートします。"));
-    book.replaceLine(refresh, 5, QStringLiteral("  (1) [Refresh使用] の場合。"));
-    book.replaceLine(refresh, 6, QStringLiteral("  (2) [Refresh未使用] の場合。"));
-    book.replaceLine(refresh, 8, QStringLiteral("    - カウント数の欄に時間の経過を表示します。"));
     book.replaceLine(refresh, 9, QStringLiteral("    - カウンターがスタートしたときにコントロールのBackColorを変更します。"));
     book.replaceLine(refresh, 10, QStringLiteral("  (1) Refresh使用 の場合。"));
     book.replaceLine(refresh, 11,
@@ -56,6 +53,7 @@ ShapeLesson::ShapeLesson()
         shapes[t]->setBackColor(params().targets[std::size_t(t)].colour);
     }
     setTargets(Shape10, Shape20[0], Shape20[1]);
+    IndentRefreshSteps();
     setTexts(texts());
 }
 

@@ -12,6 +12,10 @@ public:
 
     // Parks the work panel and zeroes the counters; ResetDemo places the targets right after.
     void InitDemoTargets() override;
+
+protected:
+    // Both lessons set lines 4, 5, 6 and 8 of the Refresh explanation one blank deeper.
+    void IndentRefreshSteps();
 };
 
 } // namespace lessons
