@@ -41,12 +41,7 @@ void LessonWindow::DemoMove(int t, int usage)
     if (usage < 1 || usage > 3)
         return;
     // All six boxes are read on every click, the ones this usage does not use as well.
-    Counter = rt::CInt(Text1.Text());
-    MoveTop = rt::CInt(Text2.Text());
-    MoveWidth = rt::CInt(Text3.Text());
-    MoveHeight = rt::CInt(Text4.Text());
-    StepX = rt::CInt(Text5.Text());
-    StepY = rt::CInt(Text6.Text());
+    ReadMovePanel();
     if (usage == 1 || usage == 3)
         OffsetX = OffsetX + StepX;
     if (usage == 2 || usage == 3)

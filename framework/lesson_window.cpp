@@ -288,12 +288,7 @@ void LessonWindow::PrepareMethod(const QString& method)
 {
     if (method == u"Move") {
         ShowMovePanel();
-        Counter = rt::CInt(Text1.Text());
-        MoveTop = rt::CInt(Text2.Text());
-        MoveWidth = rt::CInt(Text3.Text());
-        MoveHeight = rt::CInt(Text4.Text());
-        StepX = rt::CInt(Text5.Text());
-        StepY = rt::CInt(Text6.Text());
+        ReadMovePanel();
         OffsetX = 0;
         OffsetY = 0;
         SetUsageCaptions(UsageCaptions(method));
@@ -326,9 +321,11 @@ void LessonWindow::PrepareMethod(const QString& method)
     }
 }
 
-void LessonWindow::Option31_Click()
+// Usages 1 and 2 prepare the same: the targets enabled under Drag, the counter panel afresh
+// under Refresh.
+void LessonWindow::PrepareFirstUsages(rt::OptionButton& option)
 {
-    Option31.setValue(true);
+    option.setValue(true);
     const QString method = SelectedMethod();
     if (method == u"Drag")
         for (int t = 0; t < 3; ++t)
@@ -337,16 +334,8 @@ void LessonWindow::Option31_Click()
         ShowCounterPanel();
 }
 
-void LessonWindow::Option32_Click()
-{
-    Option32.setValue(true);
-    const QString method = SelectedMethod();
-    if (method == u"Drag")
-        for (int t = 0; t < 3; ++t)
-            target(t).setEnabled(true);
-    else if (method == u"Refresh")
-        ShowCounterPanel();
-}
+void LessonWindow::Option31_Click() { PrepareFirstUsages(Option31); }
+void LessonWindow::Option32_Click() { PrepareFirstUsages(Option32); }
 
 void LessonWindow::Option33_Click()
 {

@@ -126,6 +126,9 @@ protected:
     virtual void PutHome(int t);
 
     // Shared pieces of the routines above.
+    void PrepareFirstUsages(rt::OptionButton& option);
+    // The six Move boxes into Counter (left), MoveTop, MoveWidth, MoveHeight, StepX, StepY.
+    void ReadMovePanel();
     void RestoreTargetColours();
     void PanelLabelsParked();
     // InitDemoTargets' first and last steps: Label1 to Label6 and Text1 to Text6 parked

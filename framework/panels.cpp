@@ -122,4 +122,14 @@ void LessonWindow::ShowMovePanel()
     }
 }
 
+void LessonWindow::ReadMovePanel()
+{
+    Counter = rt::CInt(Text1.Text());
+    MoveTop = rt::CInt(Text2.Text());
+    MoveWidth = rt::CInt(Text3.Text());
+    MoveHeight = rt::CInt(Text4.Text());
+    StepX = rt::CInt(Text5.Text());
+    StepY = rt::CInt(Text6.Text());
+}
+
 } // namespace fw

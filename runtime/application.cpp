@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QStyleFactory>
 
+#include "display.h"
 #include "errors.h"
 #include "msgbox.h"
 
@@ -42,7 +43,7 @@ QString appTitle() { return QCoreApplication::applicationName(); }
 void dispatch(const std::function<void()>& handler)
 {
     try {
-        handler();
+        display::runHandler(handler);
     } catch (const RuntimeError& error) {
         showRuntimeError(error);
     }

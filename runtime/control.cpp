@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "application.h"
+#include "display.h"
 #include "drag.h"
 #include "help.h"
 
@@ -68,6 +69,7 @@ Control::Control(Container& parent, QString name, int index)
 Control::~Control()
 {
     parent_->removeControl(this);
+    display::forget(this);
     delete watcher_;
     if (widget_)
         delete widget_.data();
@@ -103,7 +105,7 @@ Control* Control::fromWidget(const QWidget* widget)
 
 void Control::notePainted()
 {
-    paintedBackColor_ = backColor_;
+    paintedBackColor_ = shownBackColor_;
     ++paintCount_;
 }
 
@@ -141,11 +143,39 @@ void Control::setVisible(bool on)
         widget_->setVisible(on);
 }
 
-void Control::setBackColor(Color c) { backColor_ = c; applyColors(); }
-void Control::setForeColor(Color c) { foreColor_ = c; applyColors(); }
+void Control::setBackColor(Color c)
+{
+    backColor_ = c;
+    requestColors();
+}
+
+void Control::setForeColor(Color c)
+{
+    foreColor_ = c;
+    requestColors();
+}
+
+void Control::requestColors()
+{
+    if (display::holding()) {
+        colorsPending_ = true;
+        display::hold(this);
+    } else {
+        applyColors();
+    }
+}
+
+void Control::showPending()
+{
+    if (!colorsPending_)
+        return;
+    colorsPending_ = false;
+    applyColors();
+}
 
 void Control::applyColors()
 {
+    shownBackColor_ = backColor_;
     QWidget* w = colorWidget();
     if (!w)
         return;
@@ -178,6 +208,7 @@ void Control::applyFont()
 
 void Control::Refresh()
 {
+    showPending();
     if (widget_)
         widget_->repaint();
 }

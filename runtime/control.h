@@ -119,10 +119,14 @@ public:
     void raiseClick();
     // Puts the widget where the properties say (the container calls it on a new scale).
     virtual void applyGeometry();
+    // Hands changes held back during a handler to the widget.
+    void showPending();
 
 protected:
     // A kind's constructor hands over its widget; the control deletes it with itself.
     void setWidget(QWidget* widget);
+    // Shows the colours now, or at the end of the running handler (display.h).
+    void requestColors();
     virtual void applyColors();
     virtual void applyFont();
     // The widget that takes palette colours (a text box's inner view, say).
@@ -147,6 +151,8 @@ private:
     bool fontUnderline_ = false;
     int dragMode_ = 0;
     std::int32_t whatsThisHelpId_ = 0;
+    Color shownBackColor_ = 0;
+    bool colorsPending_ = false;
     Color paintedBackColor_ = 0;
     int paintCount_ = 0;
 };

@@ -9,6 +9,7 @@
 
 #include "application.h"
 #include "screen.h"
+#include "startup_report.h"
 #include "windowless.h"
 
 namespace rt {
@@ -41,6 +42,7 @@ Form::Form(const QString& name)
     width_ = float(Screen.TwipsPerPixelX() * 400);
     height_ = float(Screen.TwipsPerPixelY() * 300);
     applySize();
+    reportWhenShown(*this);
 }
 
 Form::~Form() = default;

@@ -1,35 +1,16 @@
 #include "frame.h"
 
 #include <QGroupBox>
-#include <QMouseEvent>
 
+#include "click_widget.h"
 #include "screen.h"
 
 namespace rt {
 namespace {
 
-class FrameWidget : public QGroupBox {
+class FrameWidget : public ClickOnRelease<QGroupBox> {
 public:
-    FrameWidget(QWidget* parent, Control* owner) : QGroupBox(parent), owner_(owner) { setAutoFillBackground(true); }
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        pressed_ = true;
-        event->accept();
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        const bool click = pressed_ && rect().contains(event->position().toPoint());
-        pressed_ = false;
-        event->accept();
-        if (click)
-            owner_->raiseClick();
-    }
-
-private:
-    Control* owner_;
-    bool pressed_ = false;
+    FrameWidget(QWidget* parent, Control* owner) : ClickOnRelease(parent, owner) { setAutoFillBackground(true); }
 };
 
 } // namespace

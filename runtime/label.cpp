@@ -1,40 +1,22 @@
 #include "label.h"
 
 #include <QLabel>
-#include <QMouseEvent>
+
+#include "click_widget.h"
 
 namespace rt {
 namespace {
 
-class LabelWidget : public QLabel {
+// A label takes its own presses: they are not the form's.
+class LabelWidget : public ClickOnRelease<QLabel> {
 public:
-    LabelWidget(QWidget* parent, Control* owner) : QLabel(parent), owner_(owner)
+    LabelWidget(QWidget* parent, Control* owner) : ClickOnRelease(parent, owner)
     {
         setAutoFillBackground(true);
         setWordWrap(true);
         setAlignment(Qt::AlignLeft | Qt::AlignTop);
         setTextFormat(Qt::PlainText);
     }
-
-protected:
-    // A label takes its own presses: they are not the form's.
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        pressed_ = true;
-        event->accept();
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        const bool click = pressed_ && rect().contains(event->position().toPoint());
-        pressed_ = false;
-        event->accept();
-        if (click)
-            owner_->raiseClick();
-    }
-
-private:
-    Control* owner_;
-    bool pressed_ = false;
 };
 
 } // namespace

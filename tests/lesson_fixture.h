@@ -41,6 +41,16 @@ private:
     rt::MessageBoxPresenter previous_;
 };
 
+// A form 6000 twips square with a 100 x 100 scale over its client area.
+struct SquareForm : rt::Form {
+    SquareForm()
+    {
+        setWidth(6000);
+        setHeight(6000);
+        Scale(0, 0, 100, 100);
+    }
+};
+
 // A learner's click on a control: near its left edge, where an option button or check box
 // has its mark, and in the middle of its height.
 inline void click(const rt::Control& c)

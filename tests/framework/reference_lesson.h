@@ -28,6 +28,7 @@ protected:
     {
         lesson.Start();
         lesson.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&lesson));
     }
     void selectMethod(const QString& method) { click(lesson.Option(lesson.methodOption(method))); }
     void selectUsage(int u)

@@ -14,6 +14,8 @@
 #include "numbers.h"
 #include "lesson_fixture.h"
 #include "screen.h"
+#include "scrollbar.h"
+#include <QScrollBar>
 #include "textbox.h"
 
 using namespace testing_support;
@@ -22,7 +24,7 @@ namespace {
 
 // A small form on a 100 x 100 scale with three option buttons in a frame.
 struct OptionForm : ::testing::Test {
-    rt::Form form;
+    SquareForm form;
     rt::Frame frame{form, QStringLiteral("Frame1")};
     rt::OptionButton a{frame, QStringLiteral("OptionA")};
     rt::OptionButton b{frame, QStringLiteral("OptionB")};
@@ -31,9 +33,6 @@ struct OptionForm : ::testing::Test {
 
     OptionForm()
     {
-        form.setWidth(6000);
-        form.setHeight(6000);
-        form.Scale(0, 0, 100, 100);
         frame.Move(0, 0, 100, 100);
         a.Move(100, 100, 1500, 255);
         b.Move(100, 400, 1500, 255);
@@ -146,10 +145,7 @@ TEST(Runtime, FormSizeInTwipsAndUserScale)
 
 TEST(Runtime, FormMouseDownComesBeforeClickAndNotFromControls)
 {
-    rt::Form form;
-    form.setWidth(6000);
-    form.setHeight(6000);
-    form.Scale(0, 0, 100, 100);
+    SquareForm form;
     rt::Label label(form, QStringLiteral("Label1"));
     label.Move(50, 50, 40, 40);
     QStringList log;
@@ -182,10 +178,7 @@ TEST(Runtime, TextBoxKeepsTextExactly)
 
 TEST(Runtime, ZOrderDrawsOverlappingControlsInThatOrder)
 {
-    rt::Form form;
-    form.setWidth(6000);
-    form.setHeight(6000);
-    form.Scale(0, 0, 100, 100);
+    SquareForm form;
     rt::CommandButton first(form, QStringLiteral("First"));
     rt::CommandButton second(form, QStringLiteral("Second"));
     first.Move(10, 10, 50, 50);
@@ -201,10 +194,7 @@ TEST(Runtime, ZOrderDrawsOverlappingControlsInThatOrder)
 
 TEST(Runtime, ManualDragDropsOnTheNextClickWithoutAClick)
 {
-    rt::Form form;
-    form.setWidth(6000);
-    form.setHeight(6000);
-    form.Scale(0, 0, 100, 100);
+    SquareForm form;
     rt::CommandButton source(form, QStringLiteral("Source"));
     rt::CommandButton other(form, QStringLiteral("Other"));
     source.Move(0, 0, 20, 20);
@@ -249,6 +239,32 @@ TEST(Runtime, OLEDragRaisesOLEStartDragAtOnce)
     button.OLEDrag();  // no data offered: the drag ends here
     EXPECT_EQ(raised, 1);
     EXPECT_EQ(effects, rt::vbDropEffectCopy | rt::vbDropEffectMove);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Runtime, ScrollBarValueBySetAndByScrolling)
+{
+    SquareForm form;
+    rt::HScrollBar bar(form, QStringLiteral("HScroll10"));
+    bar.Move(10, 10, 80, 10);
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_EQ(bar.Value(), 0);
+    EXPECT_EQ(bar.Max(), 32767);
+    bar.setValue(5000);
+    EXPECT_EQ(bar.Value(), 5000);
+    auto* w = qobject_cast<QScrollBar*>(bar.widget());
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->value(), 5000);
+    w->triggerAction(QAbstractSlider::SliderSingleStepAdd);  // an arrow click moves it by 1
+    EXPECT_EQ(bar.Value(), 5001);
+    EXPECT_THROW(bar.setValue(40000), rt::RuntimeError);
+    EXPECT_EQ(bar.Value(), 5001);
+    bar.SetFocus();
+    EXPECT_EQ(QApplication::focusWidget(), w);
 }
 
 } // namespace
