@@ -32,7 +32,7 @@ void Shape::paint(QPainter& painter)
     const int b = std::min({borderWidth_, outer.width() / 2, outer.height() / 2});
     const QRect inner = outer.adjusted(b, b, -b, -b);
     if (backStyle_ == vbOpaque)
-        painter.fillRect(inner, toQColor(BackColor()));
+        painter.fillRect(inner, toQColor(shownBackColor()));
     if (b == 0)
         return;
     // The border lies inside the box, b pixels wide.

@@ -45,6 +45,7 @@ void WindowlessControl::flush()
 
 void WindowlessControl::Refresh()
 {
+    showPending();
     QWidget* client = Parent().clientWidget();
     if (!client)
         return;
@@ -62,7 +63,11 @@ void WindowlessControl::ZOrder(int position)
 
 void WindowlessControl::applyGeometry() { invalidate(); }
 
-void WindowlessControl::applyColors() { invalidate(); }
+void WindowlessControl::applyColors()
+{
+    Control::applyColors();
+    invalidate();
+}
 
 void WindowlessControl::paintAll(Container& container, QPainter& painter, const QRect& dirty)
 {
