@@ -79,7 +79,7 @@ void LessonWindow::DemoRefresh(int t, int usage)
         return;
     rt::Control& c = target(t);
     rt::TextBox& box = CounterBox(t);
-    c.setBackColor(params_.targets[std::size_t(t)].refreshColour);
+    SetTargetColour(t, params_.targets[std::size_t(t)].refreshColour);
     auto countTo = [&](rt::Integer from, rt::Integer to) {
         rt::For(Counter, from, to, [&] {
             rt::EmptyLoop(DelayCounter, rt::Integer(1), rt::Integer(10000));

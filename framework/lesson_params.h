@@ -32,6 +32,9 @@ struct LessonParams {
     // Option33 under Refresh puts the target colours back; lessons whose Option33 only
     // selects itself turn this off.
     bool usage3RestoresColours = true;
+    int usageOptions = 4;              // Option31 upwards; the window holds no others
+    float counterPanelTop = 200;       // top of the Refresh counter boxes
+    bool zOrderStacksTargets = true;   // the ZOrder selection piles the targets up
     std::array<TargetSpec, 3> targets;
 
     QString windowCaption() const { return controlName + QStringLiteral("のメソッド のトワリス"); }

@@ -203,9 +203,13 @@ void LessonWindow::LayOut()
     Frame1.setCaption(QStringLiteral("メソッドの項目"));
     // 6. Usage list.
     Frame2.Move(200, 50, params_.usageFrameWidth, params_.usageFrameHeightAtLoad);
-    int u = 0;
-    for (rt::OptionButton* o : {&Option31, &Option32, &Option33, &Option34}) {
-        o->Move(200, 400.0f + 300.0f * float(u++), 1600, 255);
+    for (int u = 1; u <= 4; ++u) {
+        rt::OptionButton* o = usageOption(u);
+        if (u > params_.usageOptions) {
+            o->setVisible(false);   // not part of this lesson's window
+            continue;
+        }
+        o->Move(200, 400.0f + 300.0f * float(u - 1), 1600, 255);
         o->setCaption(QString());
     }
     Frame2.setCaption(QStringLiteral("使用例"));
@@ -309,8 +313,9 @@ void LessonWindow::PrepareMethod(const QString& method)
         Text1.setTop(107);
     } else if (method == u"ZOrder") {
         SetUsageCaptions(UsageCaptions(method));
-        for (int t = 0; t < 3; ++t)
-            target(t).Move(370.0f + 20.0f * float(t), 200.0f + 20.0f * float(t), 200, 100);
+        if (params_.zOrderStacksTargets)
+            for (int t = 0; t < 3; ++t)
+                target(t).Move(370.0f + 20.0f * float(t), 200.0f + 20.0f * float(t), 200, 100);
     } else {
         SetUsageCaptions(UsageCaptions(method));
     }

@@ -120,18 +120,25 @@ protected:
     // The OLEStartDrag report of target t: the note in Text1 and the message box.
     void ReportOLEStartDrag(int t);
 
+    // The colour that ResetDemo, ShowCounterPanel and Refresh give target t: its BackColor.
+    virtual void SetTargetColour(int t, rt::Color colour);
+    // Target t back at its home geometry.
+    virtual void PutHome(int t);
+
     // Shared pieces of the routines above.
     void PrepareFirstUsages(rt::OptionButton& option);
     // The six Move boxes into Counter (left), MoveTop, MoveWidth, MoveHeight, StepX, StepY.
     void ReadMovePanel();
     void RestoreTargetColours();
-    void PutHome(int t);
     // The targets' captions from the parameters, and manual drag mode.
     void CaptionTargets();
-    void ZeroCounters();
     // Text1, Text2 and Text7 sized for counting, at the lefts of the three targets.
     void PlaceCounterBoxes();
     void PanelLabelsParked();
+    // InitDemoTargets' first and last steps: Label1 to Label6 and Text1 to Text6 parked
+    // (Text7 is left to ResetDemo), and the three counters zeroed.
+    void ParkPanelAtStartUp();
+    void ZeroCounters();
     rt::TextBox& CounterBox(int t);
     // The usage handler that only selects its own option.
     void SelectUsageOnly(rt::OptionButton& option) { option.setValue(true); }

@@ -24,10 +24,26 @@ void LessonWindow::PutHome(int t)
     c.setWidth(home.width);
 }
 
+void LessonWindow::SetTargetColour(int t, rt::Color colour) { target(t).setBackColor(colour); }
+
 void LessonWindow::RestoreTargetColours()
 {
     for (int t = 0; t < 3; ++t)
-        target(t).setBackColor(params_.targets[std::size_t(t)].colour);
+        SetTargetColour(t, params_.targets[std::size_t(t)].colour);
+}
+
+void LessonWindow::ParkPanelAtStartUp()
+{
+    PanelLabelsParked();
+    for (rt::TextBox* b : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6})
+        b->setTop(kParked);
+}
+
+void LessonWindow::ZeroCounters()
+{
+    Counter = 0;
+    DelayCounter = 0;
+    AuxCounter = 0;
 }
 
 rt::TextBox& LessonWindow::CounterBox(int t)
@@ -41,9 +57,7 @@ rt::TextBox& LessonWindow::CounterBox(int t)
 
 void LessonWindow::InitDemoTargets()
 {
-    PanelLabelsParked();
-    for (rt::TextBox* b : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6})
-        b->setTop(kParked);
+    ParkPanelAtStartUp();
     for (int t = 0; t < 3; ++t) {
         const Geometry g = standardHome(t);
         target(t).Move(g.left, g.top, g.width, g.height);
@@ -59,13 +73,6 @@ void LessonWindow::CaptionTargets()
             captioned->setCaption(params_.targets[std::size_t(t)].caption);
         target(t).setDragMode(0);
     }
-}
-
-void LessonWindow::ZeroCounters()
-{
-    Counter = 0;
-    DelayCounter = 0;
-    AuxCounter = 0;
 }
 
 void LessonWindow::PlaceCounterBoxes()
@@ -99,7 +106,7 @@ void LessonWindow::ShowCounterPanel()
     const char16_t* captions[] = {u"Count10=", u"Count20(0)=", u"Count20(1)="};
     PlaceCounterBoxes();
     for (rt::TextBox* b : boxes)
-        b->setTop(200);
+        b->setTop(params_.counterPanelTop);
     for (rt::TextBox* b : boxes)
         b->setText(QStringLiteral("0"));
     for (int t = 0; t < 3; ++t) {

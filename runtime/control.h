@@ -133,6 +133,8 @@ protected:
     void requestColors();
     virtual void applyColors();
     virtual void applyFont();
+    // The BackColor as the screen is to show it: held back while a handler runs.
+    Color shownBackColor() const { return shownBackColor_; }
     // The widget that takes palette colours (a text box's inner view, say).
     virtual QWidget* colorWidget() const { return widget_; }
     void notePainted();

@@ -2,12 +2,15 @@
 
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QScreen>
 #include <cmath>
 
 #include "application.h"
 #include "screen.h"
 #include "startup_report.h"
+#include "windowless.h"
 
 namespace rt {
 namespace {
@@ -172,6 +175,12 @@ void Form::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     relayout();
+}
+
+void Form::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    WindowlessControl::paintAll(*this, painter, event->rect());
 }
 
 void Form::mousePressEvent(QMouseEvent* event)

@@ -67,6 +67,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // The background: its windowless controls, beneath the windowed ones.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void applySize();

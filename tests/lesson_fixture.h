@@ -1,6 +1,8 @@
 #pragma once
 // Shared pieces of the lesson tests: a recorder in place of the message boxes, clicks on the
 // runtime's controls as a learner makes them, and reads of what the window shows.
+#include <QBackingStore>
+#include <QImage>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -11,6 +13,9 @@
 #include "control.h"
 #include "form.h"
 #include "msgbox.h"
+
+// Colours in failure messages as #rrggbb.
+inline void PrintTo(const QColor& c, std::ostream* os) { *os << c.name().toStdString(); }
 
 namespace testing_support {
 
@@ -63,6 +68,43 @@ inline void clickForm(rt::Form& form, float x, float y)
     QTest::mouseClick(&form, Qt::LeftButton, {}, pixelOf(form, x, y));
 }
 
+// Lets the event loop run as it does between two handlers: what was posted, and the paints
+// that it asks for in turn.
+inline void runEventLoop()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+// The colour that the screen shows at a point of the form (user units): read from the
+// window's backing store, which holds what was last painted, unlike grab(), which paints the
+// properties as they stand now.
+inline QColor shownColour(rt::Form& form, float x, float y)
+{
+    QBackingStore* store = form.backingStore();
+    auto* image = store ? dynamic_cast<QImage*>(store->paintDevice()) : nullptr;
+    if (!image)
+        return {};
+    const QPoint p = form.mapTo(form.window(), pixelOf(form, x, y)) * form.devicePixelRatio();
+    return image->pixelColor(p);
+}
+
+// The colour that a fresh paint of the form shows at a point (user units).
+inline QColor drawnColour(rt::Form& form, float x, float y)
+{
+    return form.grab().toImage().pixelColor(pixelOf(form, x, y) * form.devicePixelRatio());
+}
+
+// A learner's click at a point of the form (user units): it lands on whatever lies there, a
+// windowed control or the form itself.
+inline void clickAt(rt::Form& form, float x, float y)
+{
+    const QPoint p = pixelOf(form, x, y);
+    QWidget* under = form.childAt(p);
+    QWidget* target = under ? under : &form;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&form, p));
+}
+
 // Whether a control lies inside its form's client area (parked ones do not).
 inline bool onScreen(const rt::Control& c)
 {
@@ -82,6 +124,7 @@ protected:
         lesson.Start();
         lesson.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&lesson));
+        runEventLoop();  // the window painted as the learner first sees it
     }
     void selectMethod(const QString& method) { click(lesson.Option(lesson.methodOption(method))); }
     void selectUsage(int u)
