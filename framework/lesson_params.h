@@ -29,6 +29,9 @@ struct LessonParams {
     float usageFrameWidth = 130;
     float usageFrameHeight = 115;      // what ResetDemo gives Frame2
     float targetLabelWidth = 75;
+    // Whether InitDemoTargets places the targets and sets their captions; lessons whose
+    // targets ResetDemo places on its own (or that have no captions) leave that to it.
+    bool placeTargetsAtInit = true;
     std::array<TargetSpec, 3> targets;
 
     QString windowCaption() const { return controlName + QStringLiteral("のメソッド のトワリス"); }

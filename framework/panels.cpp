@@ -45,10 +45,12 @@ void LessonWindow::InitDemoTargets()
     for (rt::TextBox* b : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6})
         b->setTop(kParked);
     for (int t = 0; t < 3; ++t) {
-        const Geometry g = standardHome(t);
-        target(t).Move(g.left, g.top, g.width, g.height);
-        if (auto* captioned = dynamic_cast<rt::CaptionedControl*>(&target(t)))
-            captioned->setCaption(params_.targets[std::size_t(t)].caption);
+        if (params_.placeTargetsAtInit) {
+            const Geometry g = standardHome(t);
+            target(t).Move(g.left, g.top, g.width, g.height);
+            if (auto* captioned = dynamic_cast<rt::CaptionedControl*>(&target(t)))
+                captioned->setCaption(params_.targets[std::size_t(t)].caption);
+        }
         target(t).setDragMode(0);
     }
     Counter = 0;
@@ -56,13 +58,18 @@ void LessonWindow::InitDemoTargets()
     AuxCounter = 0;
 }
 
+void LessonWindow::ParkWorkPanel()
+{
+    PanelLabelsParked();
+    for (rt::TextBox* b : panelBoxes())
+        b->setTop(kParked);
+}
+
 void LessonWindow::ResetDemo()
 {
     for (int t = 0; t < 3; ++t)
         PutHome(t);
-    PanelLabelsParked();
-    for (rt::TextBox* b : panelBoxes())
-        b->setTop(kParked);
+    ParkWorkPanel();
     Frame2.Move(200, 50, params_.usageFrameWidth, params_.usageFrameHeight);
     SetUsageCaptions(UsageCaptions(QString()));
     for (int t = 0; t < 3; ++t)
@@ -71,6 +78,12 @@ void LessonWindow::ResetDemo()
 }
 
 void LessonWindow::ShowCounterPanel()
+{
+    ShowCounterBoxes(200);
+    RestoreTargetColours();
+}
+
+void LessonWindow::ShowCounterBoxes(float top)
 {
     rt::TextBox* boxes[] = {&Text1, &Text2, &Text7};
     rt::Label* labels[] = {&Label1, &Label2, &Label3};
@@ -81,7 +94,7 @@ void LessonWindow::ShowCounterPanel()
         boxes[t]->setLeft(370.0f + 90.0f * float(t));
     }
     for (rt::TextBox* b : boxes)
-        b->setTop(200);
+        b->setTop(top);
     for (rt::TextBox* b : boxes)
         b->setText(QStringLiteral("0"));
     for (int t = 0; t < 3; ++t) {
@@ -92,7 +105,6 @@ void LessonWindow::ShowCounterPanel()
     }
     for (int t = 0; t < 3; ++t)
         labels[t]->setCaption(QString::fromUtf16(captions[t]));
-    RestoreTargetColours();
 }
 
 void LessonWindow::ShowMovePanel()
