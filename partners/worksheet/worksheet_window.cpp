@@ -37,7 +37,9 @@ WorksheetWindow::WorksheetWindow(CellStore& store, QWidget* parent)
     grid_->setModel(model_);
     grid_->horizontalHeader()->setDefaultSectionSize(64);
     grid_->verticalHeader()->setDefaultSectionSize(20);
-    grid_->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    // Typing into a cell replaces it, F2 or a double click edits it, as in any spreadsheet.
+    grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                           QAbstractItemView::AnyKeyPressed);
     layout->addWidget(grid_, 1);
 
     auto* tabs = new QTabBar(central);
