@@ -45,8 +45,9 @@ WorksheetWindow::WorksheetWindow(CellStore& store, QWidget* parent)
     auto* tabs = new QTabBar(central);
     tabs->setObjectName(QStringLiteral("sheetTabs"));
     tabs->setShape(QTabBar::RoundedSouth);
+    tabs->setExpanding(false);
     tabs->addTab(store_.sheetName());
-    layout->addWidget(tabs);
+    layout->addWidget(tabs, 0, Qt::AlignLeft);
 
     setCentralWidget(central);
 
