@@ -1,16 +1,16 @@
 #include "image.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
+#include "click_widget.h"
 #include "errors.h"
 
 namespace rt {
 namespace {
 
-class ImageWidget : public QWidget {
+class ImageWidget : public ClickOnRelease<QWidget> {
 public:
-    ImageWidget(QWidget* parent, Control* owner) : QWidget(parent), owner_(owner)
+    ImageWidget(QWidget* parent, Control* owner) : ClickOnRelease<QWidget>(parent, owner)
     {
         setFocusPolicy(Qt::NoFocus);
     }
@@ -26,23 +26,6 @@ protected:
         p.setClipRect(rect());
         p.drawImage(QPoint(0, 0), picture);
     }
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        pressed_ = true;
-        event->accept();
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        const bool click = pressed_ && rect().contains(event->position().toPoint());
-        pressed_ = false;
-        event->accept();
-        if (click)
-            owner_->raiseClick();
-    }
-
-private:
-    Control* owner_;
-    bool pressed_ = false;
 };
 
 } // namespace

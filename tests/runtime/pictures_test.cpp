@@ -18,12 +18,7 @@ namespace {
 
 int errorOf(const QString& path)
 {
-    try {
-        rt::LoadPicture(path);
-    } catch (const rt::RuntimeError& e) {
-        return int(e.number());
-    }
-    return 0;
+    return errorNumberOf([&] { rt::LoadPicture(path); });
 }
 
 TEST(LoadPicture, ReadsThroughTheDriveAndFailsAsTheRunTimeDoes)

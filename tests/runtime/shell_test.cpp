@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include "errors.h"
+#include "lesson_fixture.h"
 #include "sample_drive.h"
 #include "shell.h"
 
@@ -14,12 +15,7 @@ namespace {
 
 int errorOf(const QString& path, int style = rt::vbNormalFocus)
 {
-    try {
-        rt::Shell(path, style);
-    } catch (const rt::RuntimeError& e) {
-        return int(e.number());
-    }
-    return 0;
+    return testing_support::errorNumberOf([&] { rt::Shell(path, style); });
 }
 
 TEST(Shell, StartsDetachedAndReturnsTheTaskNumberAtOnce)
