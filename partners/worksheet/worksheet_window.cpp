@@ -56,10 +56,12 @@ WorksheetWindow::WorksheetWindow(CellStore& store, QWidget* parent)
     grid_->setCurrentIndex(model_->index(0, 0));
     addressBox_->setText(currentAddress());
 
+    // Half the screen, on its left: the lessons count on the right of their window, and the
+    // learner watches both.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         resize(area.width() / 2, area.height() / 2);
-        move(area.center() - rect().center());
+        move(area.left(), area.top() + area.height() / 4);
     }
 }
 

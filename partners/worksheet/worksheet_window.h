@@ -1,6 +1,6 @@
 #pragma once
 // The worksheet's window: the grid of Sheet1's cells, editable, with the current cell's
-// R1C1 address above it and the sheet's tab below. About half the screen, centred.
+// R1C1 address above it and the sheet's tab below. Half the screen wide and high, at its left.
 #include <QMainWindow>
 
 class QLabel;
