@@ -77,9 +77,13 @@ void LessonWindow::DemoRefresh(int t, int usage)
 {
     if (usage != 1 && usage != 2)
         return;
-    rt::Control& c = target(t);
-    rt::TextBox& box = CounterBox(t);
     SetTargetColour(t, params_.targets[std::size_t(t)].refreshColour);
+    CountAndRefresh(t, usage == 1, 1000);
+}
+
+void LessonWindow::CountAndRefresh(int t, bool refreshBetween, rt::Integer split)
+{
+    rt::TextBox& box = CounterBox(t);
     auto countTo = [&](rt::Integer from, rt::Integer to) {
         rt::For(Counter, from, to, [&] {
             rt::EmptyLoop(DelayCounter, rt::Integer(1), rt::Integer(10000));
@@ -87,10 +91,10 @@ void LessonWindow::DemoRefresh(int t, int usage)
             box.Refresh();
         });
     };
-    countTo(1, 1000);
-    if (usage == 1)
-        c.Refresh();
-    countTo(1000, 2000);
+    countTo(1, split);
+    if (refreshBetween)
+        target(t).Refresh();
+    countTo(split, 2000);
 }
 
 void LessonWindow::DemoSetFocus(int t, int) { target(t).SetFocus(); }

@@ -247,6 +247,7 @@ void LessonWindow::LayOut()
 void LessonWindow::StartUp()
 {
     InitDemoTargets();
+    rt::dispatch([this] { LessonStepsAtLoad(); });
     ResetDemo();
     ShowAboutText();
     Option(1).setValue(true);

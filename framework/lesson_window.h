@@ -66,6 +66,9 @@ public:
     virtual void LayOut();     // Load steps 1 to 10
     virtual void StartUp();    // Load step 11
     virtual void InitDemoTargets();
+    // The lesson's own steps of Load, between InitDemoTargets and ResetDemo (sample pictures,
+    // a help file, target values). A run-time error in them abandons these steps only.
+    virtual void LessonStepsAtLoad() {}
     virtual void ResetDemo();
     virtual void ShowAboutText();
     virtual void ShowMethodExplanation();
@@ -139,6 +142,15 @@ protected:
     // (Text7 is left to ResetDemo), and the three counters zeroed.
     void ParkPanelAtStartUp();
     void ZeroCounters();
+    // Label1 to Label6 and Text1 to Text7 parked below the client area.
+    void ParkWorkPanel();
+    // The three counter boxes of the Refresh demonstration at `top`, holding "0", with their
+    // captions 15 units above them.
+    void ShowCounterBoxes(float top);
+    // The Refresh count on target t: Counter from 1 to `split`, then from `split` to 2000,
+    // each value after an empty delay loop and shown at once in the target's counter box;
+    // with `refreshBetween` the target's Refresh runs between the two runs.
+    void CountAndRefresh(int t, bool refreshBetween, rt::Integer split);
     rt::TextBox& CounterBox(int t);
     // The usage handler that only selects its own option.
     void SelectUsageOnly(rt::OptionButton& option) { option.setValue(true); }

@@ -58,10 +58,11 @@ rt::TextBox& LessonWindow::CounterBox(int t)
 void LessonWindow::InitDemoTargets()
 {
     ParkPanelAtStartUp();
-    for (int t = 0; t < 3; ++t) {
-        const Geometry g = standardHome(t);
-        target(t).Move(g.left, g.top, g.width, g.height);
-    }
+    if (params_.placeTargetsAtInit)
+        for (int t = 0; t < 3; ++t) {
+            const Geometry g = standardHome(t);
+            target(t).Move(g.left, g.top, g.width, g.height);
+        }
     CaptionTargets();
     ZeroCounters();
 }
@@ -85,13 +86,18 @@ void LessonWindow::PlaceCounterBoxes()
     }
 }
 
+void LessonWindow::ParkWorkPanel()
+{
+    PanelLabelsParked();
+    for (rt::TextBox* b : panelBoxes())
+        b->setTop(kParked);
+}
+
 void LessonWindow::ResetDemo()
 {
     for (int t = 0; t < 3; ++t)
         PutHome(t);
-    PanelLabelsParked();
-    for (rt::TextBox* b : panelBoxes())
-        b->setTop(kParked);
+    ParkWorkPanel();
     Frame2.Move(200, 50, params_.usageFrameWidth, params_.usageFrameHeight);
     SetUsageCaptions(UsageCaptions(QString()));
     for (int t = 0; t < 3; ++t)
@@ -101,12 +107,18 @@ void LessonWindow::ResetDemo()
 
 void LessonWindow::ShowCounterPanel()
 {
+    ShowCounterBoxes(params_.counterPanelTop);
+    RestoreTargetColours();
+}
+
+void LessonWindow::ShowCounterBoxes(float top)
+{
     rt::TextBox* boxes[] = {&Text1, &Text2, &Text7};
     rt::Label* labels[] = {&Label1, &Label2, &Label3};
     const char16_t* captions[] = {u"Count10=", u"Count20(0)=", u"Count20(1)="};
     PlaceCounterBoxes();
     for (rt::TextBox* b : boxes)
-        b->setTop(params_.counterPanelTop);
+        b->setTop(top);
     for (rt::TextBox* b : boxes)
         b->setText(QStringLiteral("0"));
     for (int t = 0; t < 3; ++t) {
@@ -117,7 +129,6 @@ void LessonWindow::ShowCounterPanel()
     }
     for (int t = 0; t < 3; ++t)
         labels[t]->setCaption(QString::fromUtf16(captions[t]));
-    RestoreTargetColours();
 }
 
 void LessonWindow::ShowMovePanel()

@@ -11,6 +11,7 @@ QString errorMessage(ErrorNumber number)
     case ErrorNumber::TypeMismatch: return QStringLiteral("型が一致しません。");
     case ErrorNumber::FileNotFound: return QStringLiteral("ファイルが見つかりません。");
     case ErrorNumber::PathNotFound: return QStringLiteral("パスが見つかりません。");
+    case ErrorNumber::ObjectLacksMember: return QStringLiteral("オブジェクトは、このプロパティまたはメソッドをサポートしていません。");
     case ErrorNumber::InvalidPicture: return QStringLiteral("ピクチャが不正です。");
     }
     return QStringLiteral("アプリケーション定義またはオブジェクト定義のエラーです。");

@@ -15,6 +15,7 @@ enum class ErrorNumber : int {
     TypeMismatch = 13,
     FileNotFound = 53,
     PathNotFound = 76,
+    ObjectLacksMember = 438,  // the object has no such property or method
     InvalidPicture = 481,
 };
 

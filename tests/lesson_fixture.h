@@ -6,11 +6,13 @@
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "buttons.h"
 #include "control.h"
+#include "errors.h"
 #include "form.h"
 #include "msgbox.h"
 
@@ -41,6 +43,17 @@ public:
 private:
     rt::MessageBoxPresenter previous_;
 };
+
+// The run-time error that `action` raises, 0 for none.
+inline int errorNumberOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const rt::RuntimeError& e) {
+        return int(e.number());
+    }
+    return 0;
+}
 
 // A form 6000 twips square with a 100 x 100 scale over its client area.
 struct SquareForm : rt::Form {

@@ -1,0 +1,29 @@
+#pragma once
+// Pictures: what LoadPicture reads from a file and what an Image (later a PictureBox) shows.
+#include <QImage>
+#include <QString>
+
+namespace rt {
+
+// A picture as the language holds it: a bitmap, or nothing. Copies share the pixels.
+class Picture {
+public:
+    Picture() = default;
+    explicit Picture(QImage image) : image_(std::move(image)) {}
+
+    bool isEmpty() const { return image_.isNull(); }
+    const QImage& image() const { return image_; }
+    // Its own size in pixels.
+    int widthPixels() const { return image_.width(); }
+    int heightPixels() const { return image_.height(); }
+
+private:
+    QImage image_;
+};
+
+// LoadPicture(path): reads the file that a Windows path names through the path service.
+// With no path it is the empty picture. A file that is not there, or a path that leads
+// nowhere we may go, is run-time error 53; a file that is not a picture, error 481.
+Picture LoadPicture(const QString& path = QString());
+
+} // namespace rt

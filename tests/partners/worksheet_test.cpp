@@ -1,0 +1,106 @@
+// The worksheet partner: its cells, its window, and one instance at a time.
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QProcess>
+#include <QScreen>
+#include <QTabBar>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "cell_store.h"
+#include "single_instance.h"
+#include "worksheet_window.h"
+
+namespace {
+
+TEST(Worksheet, CellsByRowAndColumnOfSheet1)
+{
+    worksheet::CellStore store;
+    std::vector<std::pair<int, int>> changes;
+    QObject::connect(&store, &worksheet::CellStore::cellChanged, [&](int r, int c) { changes.push_back({r, c}); });
+    store.setCell(1, 1, QStringLiteral("12"));
+    store.setCell(3, 2, QStringLiteral("あいう"));
+    store.setCell(3, 2, QStringLiteral("あいう"));   // no change, no signal
+    store.setCell(0, 1, QStringLiteral("x"));        // outside the sheet
+    store.setCell(1, worksheet::CellStore::kColumns + 1, QStringLiteral("x"));
+    EXPECT_EQ(store.cell(1, 1), QStringLiteral("12"));
+    EXPECT_EQ(store.cell(3, 2), QStringLiteral("あいう"));
+    EXPECT_EQ(store.cell(0, 1), QString());
+    EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{1, 1}, {3, 2}}));
+    store.setCell(1, 1, QString());
+    EXPECT_EQ(store.cell(1, 1), QString());
+    EXPECT_EQ(store.sheetName(), QStringLiteral("Sheet1"));
+    EXPECT_EQ(worksheet::CellStore::address(3, 2), QStringLiteral("R3C2"));
+}
+
+TEST(Worksheet, WindowShowsTheSheetAsANumberedGridAndEditsTheStore)
+{
+    worksheet::CellStore store;
+    worksheet::WorksheetWindow window(store);
+    window.bringToFront();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_NEAR(window.width(), screen.width() / 2, 2);
+    EXPECT_NEAR(window.height(), screen.height() / 2, 2);
+    QTableView* grid = window.grid();
+    EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toInt(), 1);
+    EXPECT_EQ(grid->model()->headerData(1, Qt::Vertical).toInt(), 2);
+    EXPECT_EQ(window.findChild<QTabBar*>()->tabText(0), QStringLiteral("Sheet1"));
+    EXPECT_EQ(window.currentAddress(), QStringLiteral("R1C1"));
+
+    // Typing into R2C3 goes to the store; the store's changes show in the grid.
+    grid->setCurrentIndex(grid->model()->index(1, 2));
+    EXPECT_EQ(window.currentAddress(), QStringLiteral("R2C3"));
+    grid->edit(grid->currentIndex());
+    auto* editor = grid->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QStringLiteral("42"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();   // the grid commits an edit from its event loop
+    EXPECT_EQ(store.cell(2, 3), QStringLiteral("42"));
+    store.setCell(5, 1, QStringLiteral("from a link"));
+    EXPECT_EQ(grid->model()->index(4, 0).data().toString(), QStringLiteral("from a link"));
+}
+
+// The real program, twice: the second start brings the first to the front and ends. Both
+// run in a temporary folder of their own, so the test meets no worksheet of the user's.
+TEST(Worksheet, SecondStartRaisesTheFirstAndEnds)
+{
+    QTemporaryDir tmp;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), tmp.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess first, second;
+    for (QProcess* p : {&first, &second}) {
+        p->setProcessEnvironment(env);
+        p->setProgram(QStringLiteral(WORKSHEET_PROGRAM));
+        p->setProcessChannelMode(QProcess::MergedChannels);
+    }
+    first.start();
+    ASSERT_TRUE(first.waitForStarted(5000));
+    const QString socket = QDir(tmp.path()).filePath(worksheet::SingleInstance::userKey());
+    for (int i = 0; i < 500 && !QFileInfo::exists(socket); ++i)
+        QTest::qWait(10);
+    ASSERT_TRUE(QFileInfo::exists(socket));
+
+    second.start();
+    EXPECT_TRUE(second.waitForFinished(5000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    QByteArray said;
+    for (int i = 0; i < 40 && !said.contains("brought to the front"); ++i) {
+        first.waitForReadyRead(50);
+        said += first.readAll();
+    }
+    EXPECT_TRUE(said.contains("brought to the front")) << said.toStdString();
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    first.kill();
+    first.waitForFinished(5000);
+}
+
+} // namespace
