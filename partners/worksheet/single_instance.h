@@ -1,6 +1,6 @@
 #pragma once
-// One worksheet at a time per user. The first start listens on a local socket named for the
-// user; a later start finds it there, asks it to come to the front and ends.
+// One worksheet at a time per user. The first start listens on a local socket in the user's
+// private runtime folder; a later start finds it there, asks it to come to the front and ends.
 #include <QObject>
 #include <QString>
 
@@ -17,7 +17,7 @@ public:
 
     // True for the first start; false when another was running (it has been asked to come to
     // the front).
-    bool isPrimary() const { return server_ != nullptr; }
+    bool isPrimary() const { return primary_; }
 
     // The key of this user's worksheet.
     static QString userKey();
@@ -27,6 +27,7 @@ signals:
     void activationRequested();
 
 private:
+    bool primary_ = false;
     QLocalServer* server_ = nullptr;
 };
 

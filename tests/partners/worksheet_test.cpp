@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QLocalServer>
 #include <QProcess>
 #include <QScreen>
 #include <QTabBar>
@@ -67,12 +68,17 @@ TEST(Worksheet, WindowShowsTheSheetAsANumberedGridAndEditsTheStore)
 }
 
 // The real program, twice: the second start brings the first to the front and ends. Both
-// run in a temporary folder of their own, so the test meets no worksheet of the user's.
+// run with runtime and temporary folders of their own, so the test meets no worksheet of the
+// user's. A stranger's socket of the same name in the shared temporary folder is not taken
+// for a running worksheet.
 TEST(Worksheet, SecondStartRaisesTheFirstAndEnds)
 {
-    QTemporaryDir tmp;
+    QTemporaryDir tmp, shared;
+    QLocalServer stranger;
+    ASSERT_TRUE(stranger.listen(QDir(shared.path()).filePath(worksheet::SingleInstance::userKey())));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TMPDIR"), tmp.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), tmp.path());
+    env.insert(QStringLiteral("TMPDIR"), shared.path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     QProcess first, second;
     for (QProcess* p : {&first, &second}) {
