@@ -2,6 +2,7 @@
 
 #include <QScrollBar>
 
+#include "display.h"
 #include "errors.h"
 
 namespace rt {
@@ -26,9 +27,38 @@ void ScrollBar::setValue(int value)
     if (value < min_ || value > max_)
         raise(ErrorNumber::InvalidCall);
     value_ = value;
+    // The widget would paint its new box with the next repaint of anything in the window.
+    if (display::holding()) {
+        valuePending_ = true;
+        display::hold(this);
+    } else {
+        applyValue();
+    }
+}
+
+void ScrollBar::learnerScrolled(int value)
+{
+    // The widget already shows what the learner did; a value held back is overtaken by it.
+    value_ = value;
+    valuePending_ = false;
+}
+
+void ScrollBar::showPending()
+{
+    Control::showPending();
+    if (!valuePending_)
+        return;
+    valuePending_ = false;
+    applyValue();
+}
+
+void ScrollBar::applyValue()
+{
+    auto* w = static_cast<QScrollBar*>(widget());
+    if (!w)
+        return;
     settingValue_ = true;
-    if (auto* w = static_cast<QScrollBar*>(widget()))
-        w->setValue(value);
+    w->setValue(value_);
     settingValue_ = false;
 }
 
