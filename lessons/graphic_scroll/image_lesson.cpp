@@ -1,6 +1,7 @@
 #include "image_lesson.h"
 
 #include "spreadsheet.h"
+#include "spreadsheet_refresh_text.h"
 
 namespace lessons {
 namespace {
@@ -24,16 +25,8 @@ fw::LessonParams lessonParams()
     return p;
 }
 
+// After the opening that the spreadsheet lessons share.
 const fw::Lines kRefreshLines{
-    QStringLiteral("1.[Refreshの説明と主要ポイント]"),
-    QStringLiteral("  　- コントロールを強制的に更新します。"),
-    QStringLiteral("2.[操作手順]"),
-    QStringLiteral("    - メソッドは[使用するイベント]の各イベントによりスタートします。"),
-    QStringLiteral("  (1) [Refresh使用] の場合。"),
-    QStringLiteral("  (2) [Refresh未使用] の場合。"),
-    QStringLiteral("3.[確認方法]"),
-    QStringLiteral("    - Excelをオープンしたとき、画面の半分程度の大きさになるようにしておきます。"),
-    QStringLiteral("    - カウント数の欄に時間の経過を表示します。"),
     QStringLiteral("    - カウンターがスタートしたときにコントロールのBackColorを変更します。"),
     QStringLiteral("  (1) Refresh使用 の場合。"),
     QStringLiteral("    - Image20(0),Image20(1)の各コントロールにカウント数500のとき,Refreshメソッドを実行します。"),
@@ -55,7 +48,7 @@ ImageLesson::ImageLesson()
                         QStringLiteral("  (3) [XおよびY軸方向] の場合:各コントロールか各ラベル{targets}をクリックします。"));
     texts().replaceLine(QStringLiteral("OLEDrag"), 7,
                         QStringLiteral("   - さらに詳しくは、「{control} のイベントのトワリス」をお試しください。"));
-    texts().setMethodLines(QStringLiteral("Refresh"), kRefreshLines);
+    texts().setMethodLines(QStringLiteral("Refresh"), spreadsheetRefreshOpening() + kRefreshLines);
 }
 
 void ImageLesson::LessonStepsAtLoad()

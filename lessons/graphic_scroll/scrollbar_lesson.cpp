@@ -1,6 +1,7 @@
 #include "scrollbar_lesson.h"
 
 #include "spreadsheet.h"
+#include "spreadsheet_refresh_text.h"
 
 namespace lessons {
 namespace {
@@ -57,16 +58,8 @@ const Orientation kVertical{
 
 const QString kRefresh = QStringLiteral("Refresh");
 
+// After the opening that the spreadsheet lessons share.
 const fw::Lines kHorizontalRefreshLines{
-    QStringLiteral("1.[Refreshの説明と主要ポイント]"),
-    QStringLiteral("  　- コントロールを強制的に更新します。"),
-    QStringLiteral("2.[操作手順]"),
-    QStringLiteral("    - メソッドは[使用するイベント]の各イベントによりスタートします。"),
-    QStringLiteral("  (1) [Refresh使用] の場合。"),
-    QStringLiteral("  (2) [Refresh未使用] の場合。"),
-    QStringLiteral("3.[確認方法]"),
-    QStringLiteral("    - Excelをオープンしたとき、画面の半分程度の大きさになるようにしておきます。"),
-    QStringLiteral("    - カウント数の欄に時間の経過を表示します。"),
     QStringLiteral("  (1) Refresh使用 の場合。"),
     QStringLiteral("    - {targetsComma}の各コントロールにカウント数0,1000,2000ごとに"),
     QStringLiteral("    - {targetsComma}の各コントロールに書き込まれた内容をRefreshメソッドを使用し表示します。。"),
@@ -142,7 +135,7 @@ HScrollBarLesson::HScrollBarLesson()
       HScroll20{rt::HScrollBar(*this, QStringLiteral("HScroll20"), 0), rt::HScrollBar(*this, QStringLiteral("HScroll20"), 1)}
 {
     setBars(HScroll10, HScroll20[0], HScroll20[1]);
-    texts().setMethodLines(kRefresh, kHorizontalRefreshLines);
+    texts().setMethodLines(kRefresh, spreadsheetRefreshOpening() + kHorizontalRefreshLines);
     texts().replaceAboutLine(13, QStringLiteral("   - 使用されたメソッドの結果を確認する方法についての説明をしています。"));
 }
 
