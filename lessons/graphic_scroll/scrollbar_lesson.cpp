@@ -24,7 +24,6 @@ fw::LessonParams lessonParams(const Orientation& o)
     p.methods = fw::commonMethods();
     p.methods.removeAll(QStringLiteral("OLEDrag"));
     p.methodFrameHeight = 155;
-    p.usage3RestoresColours = false;
     p.counterPanelTop = 150;   // above the bars, which start at top 200
     p.zOrderStack = o.zOrderStack;
     p.zOrderStepTop = o.zOrderStepTop;
