@@ -1,6 +1,6 @@
 #include "checkbox_lesson.h"
 
-#include "explanation_changes.h"
+#include "text_variants.h"
 #include "help.h"
 
 namespace lessons {
@@ -25,8 +25,8 @@ fw::LessonParams lessonParams()
 
 void changeExplanations(fw::TextBook& book)
 {
-    nameControlsInMoveStep3(book);
-    spaceControlNameInOLEDragHint(book);
+    fw::nameControlsInMoveStep3(book);
+    fw::spaceControlNameInOLEDragHint(book);
     const QString refresh = QStringLiteral("Refresh");
     book.replaceLine(refresh, 2, QStringLiteral(" 　- コントロールを強制的に更新します。"));
     book.replaceLine(refresh, 4, QStringLiteral("   - 各コントロールか各ラベル{targets}をクリックするとRefreshメソッドが実行されます。"));

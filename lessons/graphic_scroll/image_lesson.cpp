@@ -2,6 +2,7 @@
 
 #include "spreadsheet.h"
 #include "spreadsheet_refresh_text.h"
+#include "text_variants.h"
 
 namespace lessons {
 namespace {
@@ -44,10 +45,8 @@ ImageLesson::ImageLesson()
       Image20{rt::Image(*this, QStringLiteral("Image20"), 0), rt::Image(*this, QStringLiteral("Image20"), 1)}
 {
     setTargets(Image10, Image20[0], Image20[1]);
-    texts().replaceLine(QStringLiteral("Move"), 6,
-                        QStringLiteral("  (3) [XおよびY軸方向] の場合:各コントロールか各ラベル{targets}をクリックします。"));
-    texts().replaceLine(QStringLiteral("OLEDrag"), 7,
-                        QStringLiteral("   - さらに詳しくは、「{control} のイベントのトワリス」をお試しください。"));
+    fw::nameControlsInMoveStep3(texts());
+    fw::spaceControlNameInOLEDragHint(texts());
     texts().setMethodLines(QStringLiteral("Refresh"), spreadsheetRefreshOpening() + kRefreshLines);
 }
 

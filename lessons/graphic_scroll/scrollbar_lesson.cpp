@@ -2,6 +2,7 @@
 
 #include "spreadsheet.h"
 #include "spreadsheet_refresh_text.h"
+#include "text_variants.h"
 
 namespace lessons {
 namespace {
@@ -71,8 +72,7 @@ const fw::Lines kHorizontalRefreshLines{
 
 ScrollBarLesson::ScrollBarLesson(fw::LessonParams params) : PlainTargetsLesson(std::move(params))
 {
-    texts().replaceLine(QStringLiteral("Move"), 6,
-                        QStringLiteral("  (3) [XおよびY軸方向] の場合:各コントロールか各ラベル{targets}をクリックします。"));
+    fw::nameControlsInMoveStep3(texts());
 }
 
 void ScrollBarLesson::setBars(rt::ScrollBar& bar10, rt::ScrollBar& bar20_0, rt::ScrollBar& bar20_1)

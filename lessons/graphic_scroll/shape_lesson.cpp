@@ -1,5 +1,7 @@
 #include "shape_lesson.h"
 
+#include "text_variants.h"
+
 namespace lessons {
 namespace {
 
@@ -24,18 +26,8 @@ fw::LessonParams lessonParams()
 // blank deeper as well.
 void setTexts(fw::TextBook& book)
 {
-    const QString refresh = QStringLiteral("Refresh");
-    book.replaceLine(QStringLiteral("Move"), 6,
-                     QStringLiteral("  (3) [XおよびY軸方向] の場合:各コントロールか各ラベル{targets}をクリックします。"));
-    book.replaceLine(refresh, 9, QStringLiteral("    - カウンターがスタートしたときにコントロールのBackColorを変更します。"));
-    book.replaceLine(refresh, 10, QStringLiteral("  (1) Refresh使用 の場合。"));
-    book.replaceLine(refresh, 11,
-                     QStringLiteral("    - {targetsComma}の各コントロールにカウント数1000のとき,Refreshメソッドを実行します。"));
-    book.replaceLine(refresh, 12, QStringLiteral("    　その時点での変化を確認します。"));
-    book.replaceLine(refresh, 13, QStringLiteral("  (2) Refresh未使用 の場合。"));
-    book.replaceLine(refresh, 14,
-                     QStringLiteral("    - {targetsComma}の各コントロールにカウント数が2000になるまでRefreshメソッドを実行しません。"));
-    book.replaceLine(refresh, 15, QStringLiteral("    　(1)の場合の変化を比較確認します。"));
+    fw::nameControlsInMoveStep3(book);
+    fw::deepenRefreshLines(book, 9, 15);
 }
 
 } // namespace
