@@ -35,6 +35,9 @@ struct LessonParams {
     int usageOptions = 4;              // Option31 upwards; the window holds no others
     float counterPanelTop = 200;       // top of the Refresh counter boxes
     bool zOrderStacksTargets = true;   // the ZOrder selection piles the targets up
+    // The pile: the first target there, each next one this much lower and further right.
+    Geometry zOrderStack{200, 370, 200, 100};
+    float zOrderStepTop = 20, zOrderStepLeft = 20;
     // Whether InitDemoTargets places the targets and sets their captions; lessons whose
     // targets ResetDemo places on its own (or that have no captions) leave that to it.
     bool placeTargetsAtInit = true;

@@ -314,9 +314,12 @@ void LessonWindow::PrepareMethod(const QString& method)
         Text1.setTop(107);
     } else if (method == u"ZOrder") {
         SetUsageCaptions(UsageCaptions(method));
-        if (params_.zOrderStacksTargets)
+        if (params_.zOrderStacksTargets) {
+            const Geometry& g = params_.zOrderStack;
             for (int t = 0; t < 3; ++t)
-                target(t).Move(370.0f + 20.0f * float(t), 200.0f + 20.0f * float(t), 200, 100);
+                target(t).Move(g.left + params_.zOrderStepLeft * float(t), g.top + params_.zOrderStepTop * float(t),
+                               g.width, g.height);
+        }
     } else {
         SetUsageCaptions(UsageCaptions(method));
     }

@@ -124,7 +124,7 @@ public:
     // Puts the widget where the properties say (the container calls it on a new scale).
     virtual void applyGeometry();
     // Hands changes held back during a handler to the widget.
-    void showPending();
+    virtual void showPending();
 
 protected:
     // A kind's constructor hands over its widget; the control deletes it with itself.

@@ -1,6 +1,10 @@
 #pragma once
 // Horizontal and vertical scroll bars. Value is set by code and by the learner's scrolling;
-// the bars start with the standard range 0 to 32767 and steps of 1.
+// the bars start with the standard range 0 to 32767 and steps of 1. They raise no events of
+// their own: a click on one scrolls it and is neither the bar's Click nor the form's.
+//
+// A Value set while a handler runs moves the scroll box only at the bar's Refresh or when the
+// handler ends, as the colours of other controls do (display.h).
 #include "control.h"
 
 namespace rt {
@@ -15,14 +19,19 @@ public:
     int LargeChange() const { return largeChange_; }
 
     // The widget reports the learner's scrolling.
-    void learnerScrolled(int value) { value_ = value; }
+    void learnerScrolled(int value);
+
+    void showPending() override;
 
 protected:
     ScrollBar(Container& parent, const QString& name, int index, Qt::Orientation orientation);
 
 private:
+    void applyValue();
+
     int min_ = 0, max_ = 32767, smallChange_ = 1, largeChange_ = 1;
     int value_ = 0;
+    bool valuePending_ = false;
     bool settingValue_ = false;
 };
 

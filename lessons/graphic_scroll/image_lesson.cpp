@@ -1,6 +1,7 @@
 #include "image_lesson.h"
 
 #include "spreadsheet.h"
+#include "spreadsheet_refresh_text.h"
 #include "text_variants.h"
 
 namespace lessons {
@@ -25,16 +26,8 @@ fw::LessonParams lessonParams()
     return p;
 }
 
+// After the opening that the spreadsheet lessons share.
 const fw::Lines kRefreshLines{
-    QStringLiteral("1.[Refreshの説明と主要ポイント]"),
-    QStringLiteral("  　- コントロールを強制的に更新します。"),
-    QStringLiteral("2.[操作手順]"),
-    QStringLiteral("    - メソッドは[使用するイベント]の各イベントによりスタートします。"),
-    QStringLiteral("  (1) [Refresh使用] の場合。"),
-    QStringLiteral("  (2) [Refresh未使用] の場合。"),
-    QStringLiteral("3.[確認方法]"),
-    QStringLiteral("    - Excelをオープンしたとき、画面の半分程度の大きさになるようにしておきます。"),
-    QStringLiteral("    - カウント数の欄に時間の経過を表示します。"),
     QStringLiteral("    - カウンターがスタートしたときにコントロールのBackColorを変更します。"),
     QStringLiteral("  (1) Refresh使用 の場合。"),
     QStringLiteral("    - Image20(0),Image20(1)の各コントロールにカウント数500のとき,Refreshメソッドを実行します。"),
@@ -54,7 +47,7 @@ ImageLesson::ImageLesson()
     setTargets(Image10, Image20[0], Image20[1]);
     fw::nameControlsInMoveStep3(texts());
     fw::spaceControlNameInOLEDragHint(texts());
-    texts().setMethodLines(QStringLiteral("Refresh"), kRefreshLines);
+    texts().setMethodLines(QStringLiteral("Refresh"), spreadsheetRefreshOpening() + kRefreshLines);
 }
 
 void ImageLesson::LessonStepsAtLoad()

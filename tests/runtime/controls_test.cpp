@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "application.h"
+#include "display.h"
 #include "buttons.h"
 #include "drag.h"
 #include "errors.h"
@@ -265,6 +266,44 @@ TEST(Runtime, ScrollBarValueBySetAndByScrolling)
     EXPECT_EQ(bar.Value(), 5001);
     bar.SetFocus();
     EXPECT_EQ(QApplication::focusWidget(), w);
+}
+
+// The position of a bar's scroll box at each of its paints.
+struct ShownValues : QObject {
+    explicit ShownValues(QScrollBar* bar) : bar_(bar) { bar->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            shown << bar_->value();
+        return false;
+    }
+    QList<int> shown;
+    QScrollBar* bar_;
+};
+
+TEST(Runtime, ScrollBarValueSetInAHandlerShowsAtItsRefreshOrTheHandlersEnd)
+{
+    SquareForm form;
+    rt::HScrollBar bar(form, QStringLiteral("HScroll10"));
+    bar.Move(10, 10, 80, 10);
+    rt::TextBox box(form, QStringLiteral("Text1"));
+    box.Move(10, 30, 30, 10);
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    runEventLoop();
+    ShownValues log(qobject_cast<QScrollBar*>(bar.widget()));
+    rt::display::runHandler([&] {
+        bar.setValue(5000);
+        box.Refresh();   // another control painting at once shows nothing of the bar
+        EXPECT_EQ(bar.Value(), 5000);
+        EXPECT_TRUE(log.shown.isEmpty());
+        bar.Refresh();
+        bar.setValue(7000);
+        box.Refresh();
+    });
+    EXPECT_EQ(log.shown, (QList<int>{5000}));
+    runEventLoop();
+    EXPECT_EQ(log.shown, (QList<int>{5000, 7000}));
 }
 
 } // namespace
