@@ -68,15 +68,12 @@ LessonWindow::LessonWindow(LessonParams params)
     Frame1.setBackColor(0xFF8080);
     for (int k = 1; k <= params_.methods.size(); ++k) {
         auto option = std::make_unique<rt::OptionButton>(Frame1, QStringLiteral("Option%1").arg(k));
-        option->setBackColor(0xFF8080);
-        option->setForeColor(0x80000008);
+        option->setForeColor(0x80000008);   // the back colour stays the standard one
         methodOptions_.push_back(std::move(option));
     }
     if (!methodOptions_.empty())
         methodOptions_.front()->setValue(true);
     Frame2.setBackColor(0x80FF80);
-    for (rt::OptionButton* o : {&Option31, &Option32, &Option33, &Option34})
-        o->setBackColor(0x80FF80);
     Option31.setValue(true);
     for (rt::CheckBox* c : {&Check51, &Check52, &Check53}) {
         c->setBackColor(kLightGreen);

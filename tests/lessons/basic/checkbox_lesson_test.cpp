@@ -46,6 +46,9 @@ TEST_F(CheckBoxLessonTest, StartUpAndResetSetTheTargetsUp)
     expectResetState(lesson);
     EXPECT_EQ(lesson.Label100.Left(), 210.0f);
     EXPECT_EQ(lesson.Check10.OLEDropMode(), 1);
+    // Only Move stands out in the method list; the other options keep the standard face.
+    for (int k = 1; k <= lesson.methodCount(); ++k)
+        EXPECT_EQ(lesson.Option(k).BackColor(), k == 2 ? 0xC0C0C0u : 0x8000000Fu) << k;
     for (int t = 0; t < 3; ++t)
         EXPECT_EQ(static_cast<rt::CheckBox&>(target(t)).Value(), 0);
 
