@@ -14,7 +14,6 @@ void setUpApplication(const QString& title, const QString& version)
     QCoreApplication::setApplicationName(title);
     QCoreApplication::setOrganizationName(QStringLiteral("velmarin"));
     QCoreApplication::setApplicationVersion(version);
-    QGuiApplication::setApplicationDisplayName(title);
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows")))
         QApplication::setStyle(style);
     QFont font(QStringLiteral("IPAPGothic"), 9);

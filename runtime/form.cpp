@@ -34,7 +34,7 @@ int buttonOf(Qt::MouseButton b)
 Form::Form(const QString& name)
 {
     setObjectName(name);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setAutoFillBackground(true);
     setBackColor(backColor_);
@@ -162,7 +162,21 @@ void Form::Show()
 void Form::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    // The window manager's frame is known only now: keep the outer size the lesson set.
+    adoptFrame();
+}
+
+void Form::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    adoptFrame();
+}
+
+// The window manager's frame is known only once the window is shown, and with some window
+// managers only when they have placed it: keep the outer size the lesson set, centred.
+void Form::adoptFrame()
+{
+    if (!isVisible())
+        return;
     const QSize margins = frameGeometry().size() - geometry().size();
     if (margins != frameMargins_ && margins.width() >= 0 && margins.height() >= 0) {
         frameMargins_ = margins;
@@ -179,6 +193,10 @@ void Form::resizeEvent(QResizeEvent* event)
 
 void Form::paintEvent(QPaintEvent* event)
 {
+    // By the first paint the window manager has framed the window: adopt its frame after this
+    // paint, not inside it.
+    if (isWindow() && frameGeometry().size() - geometry().size() != frameMargins_)
+        QMetaObject::invokeMethod(this, &Form::adoptFrame, Qt::QueuedConnection);
     QPainter painter(this);
     WindowlessControl::paintAll(*this, painter, event->rect());
 }

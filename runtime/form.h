@@ -66,6 +66,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     // The background: its windowless controls, beneath the windowed ones.
     void paintEvent(QPaintEvent* event) override;
@@ -73,6 +74,7 @@ protected:
 private:
     void applySize();
     void centre();
+    void adoptFrame();
     QSize clientPixels() const;
 
     float width_ = 0, height_ = 0;
