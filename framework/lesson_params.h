@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 #include "colors.h"
 
@@ -32,11 +33,14 @@ struct LessonParams {
     // Option33 under Refresh puts the target colours back; lessons whose Option33 only
     // selects itself turn this off.
     bool usage3RestoresColours = true;
+    // Option31 and Option32 under Drag enable the targets again; lessons whose targets have no
+    // enabled state of their own turn this off.
+    bool firstUsagesEnableTargets = true;
     int usageOptions = 4;              // Option31 upwards; the window holds no others
     float counterPanelTop = 200;       // top of the Refresh counter boxes
-    bool zOrderStacksTargets = true;   // the ZOrder selection piles the targets up
-    // The pile: the first target there, each next one this much lower and further right.
-    Geometry zOrderStack{200, 370, 200, 100};
+    // Where the ZOrder selection piles the targets up: the first there, each next one this much
+    // lower and further right. Lessons whose targets overlap already have none.
+    std::optional<Geometry> zOrderStack = Geometry{200, 370, 200, 100};
     float zOrderStepTop = 20, zOrderStepLeft = 20;
     // Whether InitDemoTargets places the targets and sets their captions; lessons whose
     // targets ResetDemo places on its own (or that have no captions) leave that to it.

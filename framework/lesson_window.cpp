@@ -311,8 +311,8 @@ void LessonWindow::PrepareMethod(const QString& method)
         Text1.setTop(107);
     } else if (method == u"ZOrder") {
         SetUsageCaptions(UsageCaptions(method));
-        if (params_.zOrderStacksTargets) {
-            const Geometry& g = params_.zOrderStack;
+        if (params_.zOrderStack) {
+            const Geometry& g = *params_.zOrderStack;
             for (int t = 0; t < 3; ++t)
                 target(t).Move(g.left + params_.zOrderStepLeft * float(t), g.top + params_.zOrderStepTop * float(t),
                                g.width, g.height);
@@ -328,7 +328,7 @@ void LessonWindow::PrepareFirstUsages(rt::OptionButton& option)
 {
     option.setValue(true);
     const QString method = SelectedMethod();
-    if (method == u"Drag")
+    if (method == u"Drag" && params_.firstUsagesEnableTargets)
         for (int t = 0; t < 3; ++t)
             target(t).setEnabled(true);
     else if (method == u"Refresh")

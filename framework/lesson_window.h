@@ -144,9 +144,9 @@ protected:
     void ZeroCounters();
     // Label1 to Label6 and Text1 to Text7 parked below the client area.
     void ParkWorkPanel();
-    // The three counter boxes of the Refresh demonstration at `top`, holding "0", with their
-    // captions 15 units above them.
-    void ShowCounterBoxes(float top);
+    // The three counter boxes of the Refresh demonstration at the lesson's counter panel top,
+    // holding "0", with their captions 15 units above them.
+    void ShowCounterBoxes();
     // The Refresh count on target t: Counter from 1 to `split`, then from `split` to 2000,
     // each value after an empty delay loop and shown at once in the target's counter box;
     // with `refreshBetween` the target's Refresh runs between the two runs.

@@ -107,18 +107,18 @@ void LessonWindow::ResetDemo()
 
 void LessonWindow::ShowCounterPanel()
 {
-    ShowCounterBoxes(params_.counterPanelTop);
+    ShowCounterBoxes();
     RestoreTargetColours();
 }
 
-void LessonWindow::ShowCounterBoxes(float top)
+void LessonWindow::ShowCounterBoxes()
 {
     rt::TextBox* boxes[] = {&Text1, &Text2, &Text7};
     rt::Label* labels[] = {&Label1, &Label2, &Label3};
     const char16_t* captions[] = {u"Count10=", u"Count20(0)=", u"Count20(1)="};
     PlaceCounterBoxes();
     for (rt::TextBox* b : boxes)
-        b->setTop(top);
+        b->setTop(params_.counterPanelTop);
     for (rt::TextBox* b : boxes)
         b->setText(QStringLiteral("0"));
     for (int t = 0; t < 3; ++t) {

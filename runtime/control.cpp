@@ -155,14 +155,20 @@ void Control::setForeColor(Color c)
     requestColors();
 }
 
+bool Control::holdBackWhileHandlerRuns()
+{
+    if (!display::holding())
+        return false;
+    display::hold(this);
+    return true;
+}
+
 void Control::requestColors()
 {
-    if (display::holding()) {
+    if (holdBackWhileHandlerRuns())
         colorsPending_ = true;
-        display::hold(this);
-    } else {
+    else
         applyColors();
-    }
 }
 
 void Control::showPending()

@@ -131,6 +131,8 @@ protected:
     void setWidget(QWidget* widget);
     // Shows the colours now, or at the end of the running handler (display.h).
     void requestColors();
+    // While a handler runs: notes the control for showPending at its end and returns true.
+    bool holdBackWhileHandlerRuns();
     virtual void applyColors();
     virtual void applyFont();
     // The BackColor as the screen is to show it: held back while a handler runs.

@@ -6,7 +6,6 @@
 #include <QScrollBar>
 #include <QStyleFactory>
 
-#include "display.h"
 #include "errors.h"
 
 namespace rt {
@@ -60,12 +59,10 @@ void ScrollBar::setValue(int value)
         raise(ErrorNumber::InvalidCall);
     value_ = value;
     // The widget would paint its new box with the next repaint of anything in the window.
-    if (display::holding()) {
+    if (holdBackWhileHandlerRuns())
         valuePending_ = true;
-        display::hold(this);
-    } else {
+    else
         applyValue();
-    }
 }
 
 void ScrollBar::learnerScrolled(int value)

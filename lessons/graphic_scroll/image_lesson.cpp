@@ -18,6 +18,8 @@ fw::LessonParams lessonParams()
     p.methodFrameHeight = 160;
     p.usageFrameWidth = 125;
     p.placeTargetsAtInit = false;
+    p.usage3RestoresColours = false;      // images have no colour
+    p.firstUsagesEnableTargets = false;   // nor an enabled state the lesson looks after
     p.targets = {{
         {QStringLiteral("Image10"), {}, 0, 0, {250, 370, 80, 100}},
         {QStringLiteral("Image20(0)"), {}, 0, 0, {250, 460, 80, 100}},
@@ -40,7 +42,7 @@ const fw::Lines kRefreshLines{
 } // namespace
 
 ImageLesson::ImageLesson()
-    : PlainTargetsLesson(lessonParams()),
+    : fw::LessonWindow(lessonParams()),
       Image10(*this, QStringLiteral("Image10")),
       Image20{rt::Image(*this, QStringLiteral("Image20"), 0), rt::Image(*this, QStringLiteral("Image20"), 1)}
 {
@@ -71,7 +73,7 @@ void ImageLesson::ResetDemo()
 }
 
 // The counter boxes alone: images have no colour to set.
-void ImageLesson::ShowCounterPanel() { ShowCounterBoxes(200); }
+void ImageLesson::ShowCounterPanel() { ShowCounterBoxes(); }
 
 // The image is made visible and the spreadsheet started before the usage is looked at, so
 // every click starts one, even under a usage with no caption. The split of the count differs

@@ -5,11 +5,11 @@
 #include <array>
 
 #include "image.h"
-#include "plain_targets_lesson.h"
+#include "lesson_window.h"
 
 namespace lessons {
 
-class ImageLesson : public PlainTargetsLesson {
+class ImageLesson : public fw::LessonWindow {
     Q_OBJECT
 public:
     ImageLesson();

@@ -22,7 +22,7 @@ fw::LessonParams lessonParams()
     p.usageFrameWidth = 125;
     p.usageOptions = 2;
     p.counterPanelTop = 150;
-    p.zOrderStacksTargets = false;   // the lines cross already
+    p.zOrderStack.reset();   // the lines cross already
     p.targets = {{
         {QStringLiteral("Line10"), {}, 0x00FF00, 0x008000, {}},
         {QStringLiteral("Line20(0)"), {}, 0x0000FF, 0x008000, {}},

@@ -30,6 +30,8 @@ fw::LessonParams lessonParams(const Orientation& o)
     p.zOrderStepTop = o.zOrderStepTop;
     p.zOrderStepLeft = o.zOrderStepLeft;
     p.placeTargetsAtInit = false;
+    p.usage3RestoresColours = false;      // the Values come back through the counter panel
+    p.firstUsagesEnableTargets = false;   // no bar is ever disabled here
     const QString names[] = {o.barName + QStringLiteral("10"), o.barName + QStringLiteral("20(0)"),
                              o.barName + QStringLiteral("20(1)")};
     for (std::size_t t = 0; t < 3; ++t)
@@ -70,7 +72,7 @@ const fw::Lines kHorizontalRefreshLines{
 
 } // namespace
 
-ScrollBarLesson::ScrollBarLesson(fw::LessonParams params) : PlainTargetsLesson(std::move(params))
+ScrollBarLesson::ScrollBarLesson(fw::LessonParams params) : fw::LessonWindow(std::move(params))
 {
     fw::nameControlsInMoveStep3(texts());
 }
@@ -93,7 +95,7 @@ void ScrollBarLesson::ZeroValues()
 
 void ScrollBarLesson::LayOut()
 {
-    PlainTargetsLesson::LayOut();
+    fw::LessonWindow::LayOut();
     ZeroValues();
 }
 
@@ -113,7 +115,7 @@ void ScrollBarLesson::ResetDemo()
 
 void ScrollBarLesson::ShowCounterPanel()
 {
-    ShowCounterBoxes(params().counterPanelTop);
+    ShowCounterBoxes();
     ZeroValues();
 }
 

@@ -9,12 +9,12 @@
 // 0, and the Refresh demonstration sets its bar to 5000 before it starts the spreadsheet.
 #include <array>
 
-#include "plain_targets_lesson.h"
+#include "lesson_window.h"
 #include "scrollbar.h"
 
 namespace lessons {
 
-class ScrollBarLesson : public PlainTargetsLesson {
+class ScrollBarLesson : public fw::LessonWindow {
     Q_OBJECT
 public:
     rt::ScrollBar& bar(int t) const { return static_cast<rt::ScrollBar&>(target(t)); }
