@@ -9,22 +9,16 @@
 #include <functional>
 #include <vector>
 
-#include "application.h"
-#include "commandbutton_lesson.h"
-#include "loops.h"
-#include "msgbox.h"
-#include "numbers.h"
+#include "lessons/basic/commandbutton_lesson.h"
+#include "runtime/events/application.h"
+#include "runtime/events/msgbox.h"
+#include "runtime/language/loops.h"
+#include "runtime/language/numbers.h"
 
 namespace {
 
-// The lesson with its count boxes in reach.
-class Lesson : public lessons::CommandButtonLesson {
-public:
-    using CommandButtonLesson::CounterBox;
-};
-
 constexpr int kRuns = 9;
-constexpr int kSteps = 2001;   // counts 1..1000 and 1000..2000, one delay and one repaint each
+constexpr int kSteps = 2001; // counts 1..1000 and 1000..2000, one delay and one repaint each
 
 double median(std::vector<double> v)
 {
@@ -58,14 +52,14 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    rt::setUpApplication(QStringLiteral("bench_refresh"));
+    rt::setUpApplication(u"bench_refresh"_s);
     rt::setMessageBoxPresenter([](const rt::MessageBoxRequest&) {});
 
-    Lesson lesson;
-    lesson.Start();
+    lessons::CommandButtonLesson lesson;
+    lesson.Show();
     if (!QTest::qWaitForWindowExposed(&lesson))
         return 1;
-    click(lesson.Option(lesson.methodOption(QStringLiteral("Refresh"))));   // usage 1: Refresh used
+    click(lesson.Option(4)); // Refresh, usage 1
 
     const double demo = timeMs([&] { click(lesson.target(0)); });
 
@@ -81,7 +75,7 @@ int main(int argc, char** argv)
     const double loops = delayLoops(10000);
     const double loops20000 = delayLoops(20000);
 
-    rt::TextBox& box = lesson.CounterBox(0);
+    rt::TextBox& box = lesson.panel.counterBox(0);
     const double repaints = timeMs([&] {
         for (int i = 0; i < kSteps; ++i) {
             box.setText(rt::Text(i));

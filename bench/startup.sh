@@ -17,19 +17,18 @@ if [ "$QT_QPA_PLATFORM" = xcb ] && [ -z "${STARTUP_BENCH_ON_XVFB:-}" ]; then
 fi
 [ "$QT_QPA_PLATFORM" = offscreen ] && export QT_QPA_FONTDIR=/usr/share/fonts
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-export METHODLESSONS_REPORT_SHOWN=1 METHODLESSONS_QUIT_WHEN_SHOWN=1
 
 bare=$build/bench/bench_bare_window
-prog=$(find "$build/lessons" -type f -name "$lesson" -perm -u+x | head -1)
-[ -x "$bare" ] && [ -n "$prog" ] || { echo "build first: cmake --build $build" >&2; exit 2; }
+prog=$build/bin/$lesson
+[ -x "$bare" ] && [ -x "$prog" ] || { echo "build first: cmake --build $build" >&2; exit 2; }
 
 out=$(mktemp)
 trap 'rm -f "$out" "$out.bare" "$out.lesson"' EXIT
 # One start: prints "ms rss_kB hwm_kB", the time measured from just before the start to the
-# wall-clock stamp that the program prints when its window is painted.
+# wall-clock stamp that the probe prints when its window is painted.
 start() {
     local t0=${EPOCHREALTIME/./}
-    "$1" >"$out" 2>/dev/null
+    LD_PRELOAD=$build/bench/libstartup_probe.so "$1" >"$out" 2>/dev/null
     grep -q '^shown' "$out" || { echo "$1 did not report its window" >&2; exit 1; }
     awk -v t0="$t0" '/^shown/ { for (i = 2; i <= NF; i++) { split($i, kv, "="); f[kv[1]] = kv[2] }
                                 printf "%.1f %s %s\n", (f["wall_us"] - t0) / 1000, f["VmRSS_kB"], f["VmHWM_kB"] }' "$out"

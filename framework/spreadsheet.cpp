@@ -1,6 +1,6 @@
-#include "spreadsheet.h"
+#include "framework/spreadsheet.h"
 
-#include "shell.h"
+#include "runtime/services/shell.h"
 
 namespace fw {
 

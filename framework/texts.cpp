@@ -1,30 +1,14 @@
-#include "texts.h"
-
-#include <QtGlobal>
-
-#include <utility>
+#include "framework/texts.h"
 
 namespace fw {
 
-QString homeAddress()
+Lines replaced(Lines lines, const std::map<int, QString>& changes)
 {
-    return QStringView(kHomeAddress).toString();
-}
-
-QString footerText()
-{
-    return reference::footerLead() + homeAddress();
-}
-
-QString joinText(const Lines& lines)
-{
-    QString text;
-    for (const QString& line : lines) {
-        text += line;
-        text += u"\r\n";
+    for (const auto& [number, text] : changes) {
+        Q_ASSERT(number >= 1 && number <= lines.size());
+        lines[number - 1] = text;
     }
-    text += u"   ";
-    return text;
+    return lines;
 }
 
 QString fillPlaceholders(QStringView text, const TextNames& names)
@@ -50,7 +34,7 @@ QString fillPlaceholders(QStringView text, const TextNames& names)
         else if (key == u"targetsComma")
             result += names.targets.join(u',');
         else if (key == u"homeAddress")
-            result += homeAddress();
+            result += u"http://www.zelva-soft.example/";
         else
             result += text.mid(open, close - open + 1);
         from = close + 1;
@@ -58,98 +42,12 @@ QString fillPlaceholders(QStringView text, const TextNames& names)
     return result;
 }
 
-TextBook::TextBook(TextNames names)
-    : names_(std::move(names))
+QString panelText(const Lines& lines, const TextNames& names, const QString& closing)
 {
-    Q_ASSERT(names_.targets.size() == 3);
-    about_ = filled(reference::aboutLines());
-    for (const QString& method : reference::methods())
-        methods_.insert(method, filled(reference::methodLines(method)));
-}
-
-QString TextBook::aboutText() const
-{
-    return joinText(about_);
-}
-
-Lines TextBook::methodLines(const QString& method) const
-{
-    return methods_.value(method);
-}
-
-QString TextBook::methodText(const QString& method) const
-{
-    const Lines lines = methodLines(method);
-    return lines.isEmpty() ? QString() : joinText(lines);
-}
-
-void TextBook::replaceLine(const QString& method, int line, const QString& text)
-{
-    replaceIn(methods_[method], line, text);
-}
-
-void TextBook::insertLine(const QString& method, int line, const QString& text)
-{
-    insertIn(methods_[method], line, text);
-}
-
-void TextBook::removeLine(const QString& method, int line)
-{
-    removeIn(methods_[method], line);
-}
-
-void TextBook::setMethodLines(const QString& method, const Lines& lines)
-{
-    methods_.insert(method, filled(lines));
-}
-
-void TextBook::replaceAboutLine(int line, const QString& text)
-{
-    replaceIn(about_, line, text);
-}
-
-void TextBook::insertAboutLine(int line, const QString& text)
-{
-    insertIn(about_, line, text);
-}
-
-void TextBook::removeAboutLine(int line)
-{
-    removeIn(about_, line);
-}
-
-Lines TextBook::filled(const Lines& lines) const
-{
-    Lines result;
-    result.reserve(lines.size());
+    QString text;
     for (const QString& line : lines)
-        result.append(fillPlaceholders(line, names_));
-    return result;
-}
-
-void TextBook::replaceIn(Lines& lines, int line, const QString& text) const
-{
-    Q_ASSERT(line >= 1 && line <= lines.size());
-    if (line < 1 || line > lines.size())
-        return;
-    lines[line - 1] = fillPlaceholders(text, names_);
-}
-
-void TextBook::insertIn(Lines& lines, int line, const QString& text) const
-{
-    // One past the last line appends.
-    Q_ASSERT(line >= 1 && line <= lines.size() + 1);
-    if (line < 1 || line > lines.size() + 1)
-        return;
-    lines.insert(line - 1, fillPlaceholders(text, names_));
-}
-
-void TextBook::removeIn(Lines& lines, int line)
-{
-    Q_ASSERT(line >= 1 && line <= lines.size());
-    if (line < 1 || line > lines.size())
-        return;
-    lines.removeAt(line - 1);
+        text += fillPlaceholders(line, names) + u"\r\n"_s;
+    return text + closing;
 }
 
 } // namespace fw

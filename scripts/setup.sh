@@ -1,14 +1,18 @@
 # Shared by the two commands: installs what a fresh Debian 12 machine lacks and builds.
-# Sourced, not run: defines setup_packages and build_tree.
+# Sourced, not run: it only defines names.
 set -euo pipefail
 
 PROJECT_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev fonts-ipafont-gothic
-          googletest libgtest-dev)
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev fonts-ipafont-gothic
+                googletest libgtest-dev)
+TEST_PACKAGES=(clang-format xvfb openbox xdotool x11-utils)
 
-setup_packages() {
+lesson_names() { sed -n 's/^add_lesson(\([a-z]*\).*/\1/p' "$PROJECT_ROOT"/lessons/*/CMakeLists.txt | sort; }
+
+# install_packages PACKAGE...
+install_packages() {
     local missing=()
-    for p in "${PACKAGES[@]}"; do
+    for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
@@ -19,9 +23,8 @@ setup_packages() {
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# build_tree DIR [cmake options...]
-build_tree() {
+# configure DIR [cmake options...]
+configure() {
     local dir=$1; shift
     cmake -S "$PROJECT_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
-    cmake --build "$dir"
 }

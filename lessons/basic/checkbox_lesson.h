@@ -1,31 +1,22 @@
 #pragma once
-// The lesson on the methods of the CheckBox. Its targets keep their own check marks, which
-// the lesson never reads. It sets its targets up in every reset, names a help file for the
-// ShowWhatsThis demonstrations and shows Check10's topic as soon as that method is chosen;
-// the window itself answers no click.
-#include "buttons.h"
-#include "lesson_window.h"
+// The lesson on the methods of the CheckBox. Its targets keep their own check marks, which the
+// lesson never reads; it has a help file, and the window itself answers no click.
+#include "framework/target_lesson.h"
+#include "runtime/controls/buttons.h"
 
 namespace lessons {
 
-class CheckBoxLesson : public fw::LessonWindow {
-    Q_OBJECT
+class CheckBoxLesson : public fw::TargetLesson {
 public:
     CheckBoxLesson();
 
-    rt::CheckBox Check10;
-    std::array<rt::CheckBox, 2> Check20;  // Check20(1) graphical
-
-    // The help file whose topics the ShowWhatsThis demonstrations show.
-    static QString helpFile();
-
-    void LayOut() override;
-    void InitDemoTargets() override;
     void ResetDemo() override;
 
+    rt::CheckBox Check10{*this, u"Check10"_s};
+    rt::CheckBox Check20[2]{{*this, u"Check20"_s, 0}, {*this, u"Check20"_s, 1, rt::vbButtonGraphical}};
+
 protected:
-    void PrepareMethod(const QString& method) override;
-    void DemoMove(int t, int usage) override;
+    void InitDemoTargets() override;
 };
 
 } // namespace lessons

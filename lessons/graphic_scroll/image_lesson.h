@@ -2,30 +2,25 @@
 // The lesson on the methods of the Image: three images showing the sample pictures, six
 // methods (an Image has no SetFocus), and a Refresh demonstration that starts the spreadsheet
 // before it counts.
-#include <array>
-
-#include "image.h"
-#include "lesson_window.h"
+#include "framework/target_lesson.h"
+#include "runtime/controls/image.h"
 
 namespace lessons {
 
-class ImageLesson : public fw::LessonWindow {
-    Q_OBJECT
+class ImageLesson : public fw::TargetLesson {
 public:
     ImageLesson();
 
-    rt::Image Image10;
-    std::array<rt::Image, 2> Image20;
+    void ResetDemo() override;
+
+    rt::Image Image10{*this, u"Image10"_s};
+    rt::Image Image20[2]{{*this, u"Image20"_s, 0}, {*this, u"Image20"_s, 1}};
 
     // The path handed to each picture load; after start-up it keeps the last one.
     QString PicturePath;
 
-    void LessonStepsAtLoad() override;
-    void ResetDemo() override;
-    void ShowCounterPanel() override;
-
 protected:
-    void DemoRefresh(int t, int usage) override;
+    void InitDemoTargets() override;
 };
 
 } // namespace lessons

@@ -1,32 +1,26 @@
 #pragma once
 // The lesson on the methods of the Line: Refresh and ZOrder on three thick lines that cross
-// at one point. Only the target labels start a demonstration: the lesson handles no event
-// of its lines or of the window's background.
-#include "line.h"
-#include "windowless_lesson.h"
+// at one point. Only the target labels start a demonstration.
+#include "framework/target_lesson.h"
+#include "runtime/controls/line.h"
 
 namespace lessons {
 
-class LineLesson : public WindowlessLesson {
-    Q_OBJECT
+class LineLesson : public fw::TargetLesson {
 public:
     LineLesson();
 
-    void LayOut() override;
-    void Form1_Click() override {}
-    void Form1_MouseDown(int, int, float, float) override {}
-    void Form1_DragDrop(rt::Control&, float, float) override {}
+    // Home is a pair of end points.
+    void putHome(int t) override;
 
-    rt::Line Line10;
-    std::array<rt::Line, 2> Line20;
+    rt::Line Line10{*this, u"Line10"_s};
+    rt::Line Line20[2]{{*this, u"Line20"_s, 0}, {*this, u"Line20"_s, 1}};
 
 protected:
-    // Home is the start geometry of the end points; the colour is the BorderColor.
-    void PutHome(int t) override;
-    void SetTargetColour(int t, rt::Color colour) override;
+    void setColour(int t, rt::Color colour) override { line(t).setBorderColor(colour); }
 
 private:
-    rt::Line& line(int t);
+    rt::Line& line(int t) { return t == 0 ? Line10 : Line20[t - 1]; }
 };
 
 } // namespace lessons

@@ -7,51 +7,42 @@
 // start from the target labels and, for the first bar, from the window. The bars' Value takes
 // the place of the target colours: start-up, the reset and the counter panel set all three to
 // 0, and the Refresh demonstration sets its bar to 5000 before it starts the spreadsheet.
-#include <array>
-
-#include "lesson_window.h"
-#include "scrollbar.h"
+#include "framework/target_lesson.h"
+#include "runtime/controls/scrollbar.h"
 
 namespace lessons {
 
-class ScrollBarLesson : public fw::LessonWindow {
-    Q_OBJECT
+class ScrollBarLesson : public fw::TargetLesson {
 public:
     rt::ScrollBar& bar(int t) const { return static_cast<rt::ScrollBar&>(target(t)); }
 
-    void LayOut() override;
     void ResetDemo() override;
-    void ShowCounterPanel() override;
 
 protected:
-    explicit ScrollBarLesson(fw::LessonParams params);
-    // The lesson's three bars, once they exist.
-    void setBars(rt::ScrollBar& bar10, rt::ScrollBar& bar20_0, rt::ScrollBar& bar20_1);
-
-    void DemoRefresh(int t, int usage) override;
+    ScrollBarLesson(const QString& controlName, const fw::Lines& about);
+    // The six methods, with the orientation's pile for ZOrder and its Refresh explanation.
+    void listMethods(const fw::TargetBoxes& stack, const fw::Lines& refreshText);
 
 private:
-    void ZeroValues();
+    void zeroValues();
 };
 
 // Three horizontal bars one under the other.
 class HScrollBarLesson : public ScrollBarLesson {
-    Q_OBJECT
 public:
     HScrollBarLesson();
 
-    rt::HScrollBar HScroll10;
-    std::array<rt::HScrollBar, 2> HScroll20;
+    rt::HScrollBar HScroll10{*this, u"HScroll10"_s};
+    rt::HScrollBar HScroll20[2]{{*this, u"HScroll20"_s, 0}, {*this, u"HScroll20"_s, 1}};
 };
 
 // Three vertical bars side by side.
 class VScrollBarLesson : public ScrollBarLesson {
-    Q_OBJECT
 public:
     VScrollBarLesson();
 
-    rt::VScrollBar VScroll10;
-    std::array<rt::VScrollBar, 2> VScroll20;
+    rt::VScrollBar VScroll10{*this, u"VScroll10"_s};
+    rt::VScrollBar VScroll20[2]{{*this, u"VScroll20"_s, 0}, {*this, u"VScroll20"_s, 1}};
 };
 
 } // namespace lessons

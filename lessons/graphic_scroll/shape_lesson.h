@@ -1,22 +1,17 @@
 #pragma once
 // The lesson on the methods of the Shape: Move, Refresh and ZOrder on three squares. The
 // shapes raise no events, so a click on one is a click on the window.
-#include "shape.h"
-#include "windowless_lesson.h"
+#include "framework/target_lesson.h"
+#include "runtime/controls/shape.h"
 
 namespace lessons {
 
-class ShapeLesson : public WindowlessLesson {
-    Q_OBJECT
+class ShapeLesson : public fw::TargetLesson {
 public:
     ShapeLesson();
 
-    void LayOut() override;
-    // The lesson has no handler for the third usage: a click only selects it.
-    void Option33_Click() override {}
-
-    rt::Shape Shape10;
-    std::array<rt::Shape, 2> Shape20;
+    rt::Shape Shape10{*this, u"Shape10"_s};
+    rt::Shape Shape20[2]{{*this, u"Shape20"_s, 0}, {*this, u"Shape20"_s, 1}};
 };
 
 } // namespace lessons

@@ -1,4 +1,6 @@
-#include "cell_store.h"
+#include "partners/worksheet/cell_store.h"
+
+#include "runtime/language/literals.h"
 
 namespace worksheet {
 
@@ -24,6 +26,6 @@ void CellStore::setCell(int row, int column, const QString& text)
     emit cellChanged(row, column);
 }
 
-QString CellStore::address(int row, int column) { return QStringLiteral("R%1C%2").arg(row).arg(column); }
+QString CellStore::address(int row, int column) { return u"R%1C%2"_s.arg(row).arg(column); }
 
 } // namespace worksheet

@@ -6,6 +6,8 @@
 #include <map>
 #include <utility>
 
+#include "runtime/language/literals.h"
+
 namespace worksheet {
 
 class CellStore : public QObject {
@@ -16,7 +18,7 @@ public:
 
     explicit CellStore(QObject* parent = nullptr) : QObject(parent) {}
 
-    QString sheetName() const { return QStringLiteral("Sheet1"); }
+    QString sheetName() const { return u"Sheet1"_s; }
     int rowCount() const { return kRows; }
     int columnCount() const { return kColumns; }
     bool contains(int row, int column) const;

@@ -1,4 +1,4 @@
-#include "sheet_model.h"
+#include "partners/worksheet/sheet_model.h"
 
 namespace worksheet {
 

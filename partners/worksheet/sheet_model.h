@@ -2,7 +2,7 @@
 // The cell store as a table for the grid: rows and columns headed by their numbers.
 #include <QAbstractTableModel>
 
-#include "cell_store.h"
+#include "partners/worksheet/cell_store.h"
 
 namespace worksheet {
 

@@ -1,4 +1,4 @@
-#include "single_instance.h"
+#include "partners/worksheet/single_instance.h"
 
 #include <QDir>
 #include <QLocalServer>
@@ -6,6 +6,8 @@
 #include <QLockFile>
 #include <QStandardPaths>
 #include <unistd.h>
+
+#include "runtime/language/literals.h"
 
 namespace worksheet {
 namespace {
@@ -24,7 +26,7 @@ bool askRunningInstance(const QString& socketPath)
 
 } // namespace
 
-QString SingleInstance::userKey() { return QStringLiteral("methodlessons-worksheet-%1").arg(::getuid()); }
+QString SingleInstance::userKey() { return u"methodlessons-worksheet-%1"_s.arg(::getuid()); }
 
 SingleInstance::SingleInstance(const QString& key, QObject* parent) : QObject(parent)
 {
@@ -39,12 +41,12 @@ SingleInstance::SingleInstance(const QString& key, QObject* parent) : QObject(pa
     }
     const QString socketPath = QDir(folder).filePath(key);
     // Two starts at the same moment must not both decide they are the first.
-    QLockFile lock(socketPath + QStringLiteral(".lock"));
+    QLockFile lock(socketPath + u".lock"_s);
     lock.tryLock(5000);
     if (askRunningInstance(socketPath))
         return;
     primary_ = true;
-    QLocalServer::removeServer(socketPath);  // left behind by one that crashed
+    QLocalServer::removeServer(socketPath); // left behind by one that crashed
     server_ = new QLocalServer(this);
     server_->setSocketOptions(QLocalServer::UserAccessOption);
     if (!server_->listen(socketPath)) {

@@ -1,16 +1,17 @@
 // The worksheet: a small spreadsheet of the project's own, started by the lessons.
 #include <QApplication>
 
-#include "cell_store.h"
-#include "single_instance.h"
-#include "worksheet_window.h"
+#include "partners/worksheet/cell_store.h"
+#include "partners/worksheet/single_instance.h"
+#include "partners/worksheet/worksheet_window.h"
+#include "runtime/language/literals.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("worksheet"));
-    QCoreApplication::setOrganizationName(QStringLiteral("velmarin"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.00"));
+    QCoreApplication::setApplicationName(u"worksheet"_s);
+    QCoreApplication::setOrganizationName(u"velmarin"_s);
+    QCoreApplication::setApplicationVersion(u"1.00"_s);
 
     worksheet::SingleInstance instance(worksheet::SingleInstance::userKey());
     if (!instance.isPrimary())

@@ -1,4 +1,4 @@
-#include "worksheet_window.h"
+#include "partners/worksheet/worksheet_window.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -8,16 +8,17 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "cell_store.h"
-#include "sheet_model.h"
+#include "partners/worksheet/cell_store.h"
+#include "partners/worksheet/sheet_model.h"
+#include "runtime/language/literals.h"
 
 namespace worksheet {
 
 WorksheetWindow::WorksheetWindow(CellStore& store, QWidget* parent)
     : QMainWindow(parent), store_(store), model_(new SheetModel(store, this))
 {
-    setObjectName(QStringLiteral("worksheet"));
-    setWindowTitle(QStringLiteral("%1 - ワークシート").arg(store_.sheetName()));
+    setObjectName(u"worksheet"_s);
+    setWindowTitle(u"%1 - ワークシート"_s.arg(store_.sheetName()));
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
@@ -25,7 +26,7 @@ WorksheetWindow::WorksheetWindow(CellStore& store, QWidget* parent)
     layout->setSpacing(2);
 
     addressBox_ = new QLabel(central);
-    addressBox_->setObjectName(QStringLiteral("addressBox"));
+    addressBox_->setObjectName(u"addressBox"_s);
     addressBox_->setFrameShape(QFrame::Panel);
     addressBox_->setFrameShadow(QFrame::Sunken);
     addressBox_->setMinimumWidth(80);
@@ -33,7 +34,7 @@ WorksheetWindow::WorksheetWindow(CellStore& store, QWidget* parent)
     layout->addWidget(addressBox_);
 
     grid_ = new QTableView(central);
-    grid_->setObjectName(QStringLiteral("grid"));
+    grid_->setObjectName(u"grid"_s);
     grid_->setModel(model_);
     grid_->horizontalHeader()->setDefaultSectionSize(64);
     grid_->verticalHeader()->setDefaultSectionSize(20);
@@ -43,7 +44,7 @@ WorksheetWindow::WorksheetWindow(CellStore& store, QWidget* parent)
     layout->addWidget(grid_, 1);
 
     auto* tabs = new QTabBar(central);
-    tabs->setObjectName(QStringLiteral("sheetTabs"));
+    tabs->setObjectName(u"sheetTabs"_s);
     tabs->setShape(QTabBar::RoundedSouth);
     tabs->setExpanding(false);
     tabs->addTab(store_.sheetName());

@@ -1,19 +1,21 @@
 #pragma once
-// The reference lesson, started as a learner would see it, with its message boxes recorded
-// and its selection handlers counted.
-#include "commandbutton_lesson.h"
-#include "lesson_fixture.h"
+// The CommandButton lesson stands for the framework: it takes every common method as it comes.
+#include <QPlainTextEdit>
+
+#include "lessons/basic/commandbutton_lesson.h"
+#include "tests/support/lesson_fixture.h"
 
 namespace testing_support {
 
+// Counts the runs of the selection handlers: each of them shows an explanation.
 class CountingLesson : public lessons::CommandButtonLesson {
 public:
-    std::vector<int> methodClicks;   // the option number of each selection handler run
-    void MethodOption_Click(int k) override
+    CountingLesson()
     {
-        methodClicks.push_back(k);
-        CommandButtonLesson::MethodOption_Click(k);
+        auto* box = qobject_cast<QPlainTextEdit*>(Text200.widget());
+        connect(box, &QPlainTextEdit::textChanged, [this] { selections << SelectedMethod()->name; });
     }
+    QStringList selections;
 };
 
 using ReferenceLesson = StartedLesson<CountingLesson>;

@@ -13,9 +13,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "cell_store.h"
-#include "single_instance.h"
-#include "worksheet_window.h"
+#include "partners/worksheet/cell_store.h"
+#include "partners/worksheet/single_instance.h"
+#include "partners/worksheet/worksheet_window.h"
+#include "runtime/language/literals.h"
 
 namespace {
 
@@ -24,19 +25,19 @@ TEST(Worksheet, CellsByRowAndColumnOfSheet1)
     worksheet::CellStore store;
     std::vector<std::pair<int, int>> changes;
     QObject::connect(&store, &worksheet::CellStore::cellChanged, [&](int r, int c) { changes.push_back({r, c}); });
-    store.setCell(1, 1, QStringLiteral("12"));
-    store.setCell(3, 2, QStringLiteral("あいう"));
-    store.setCell(3, 2, QStringLiteral("あいう"));   // no change, no signal
-    store.setCell(0, 1, QStringLiteral("x"));        // outside the sheet
-    store.setCell(1, worksheet::CellStore::kColumns + 1, QStringLiteral("x"));
-    EXPECT_EQ(store.cell(1, 1), QStringLiteral("12"));
-    EXPECT_EQ(store.cell(3, 2), QStringLiteral("あいう"));
+    store.setCell(1, 1, u"12"_s);
+    store.setCell(3, 2, u"あいう"_s);
+    store.setCell(3, 2, u"あいう"_s); // no change, no signal
+    store.setCell(0, 1, u"x"_s);      // outside the sheet
+    store.setCell(1, worksheet::CellStore::kColumns + 1, u"x"_s);
+    EXPECT_EQ(store.cell(1, 1), u"12"_s);
+    EXPECT_EQ(store.cell(3, 2), u"あいう"_s);
     EXPECT_EQ(store.cell(0, 1), QString());
     EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{1, 1}, {3, 2}}));
     store.setCell(1, 1, QString());
     EXPECT_EQ(store.cell(1, 1), QString());
-    EXPECT_EQ(store.sheetName(), QStringLiteral("Sheet1"));
-    EXPECT_EQ(worksheet::CellStore::address(3, 2), QStringLiteral("R3C2"));
+    EXPECT_EQ(store.sheetName(), u"Sheet1"_s);
+    EXPECT_EQ(worksheet::CellStore::address(3, 2), u"R3C2"_s);
 }
 
 TEST(Worksheet, WindowShowsTheSheetAsANumberedGridAndEditsTheStore)
@@ -50,21 +51,21 @@ TEST(Worksheet, WindowShowsTheSheetAsANumberedGridAndEditsTheStore)
     QTableView* grid = window.grid();
     EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toInt(), 1);
     EXPECT_EQ(grid->model()->headerData(1, Qt::Vertical).toInt(), 2);
-    EXPECT_EQ(window.findChild<QTabBar*>()->tabText(0), QStringLiteral("Sheet1"));
-    EXPECT_EQ(window.currentAddress(), QStringLiteral("R1C1"));
+    EXPECT_EQ(window.findChild<QTabBar*>()->tabText(0), u"Sheet1"_s);
+    EXPECT_EQ(window.currentAddress(), u"R1C1"_s);
 
     // Typing into R2C3 goes to the store; the store's changes show in the grid.
     grid->setCurrentIndex(grid->model()->index(1, 2));
-    EXPECT_EQ(window.currentAddress(), QStringLiteral("R2C3"));
+    EXPECT_EQ(window.currentAddress(), u"R2C3"_s);
     grid->edit(grid->currentIndex());
     auto* editor = grid->viewport()->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
-    QTest::keyClicks(editor, QStringLiteral("42"));
+    QTest::keyClicks(editor, u"42"_s);
     QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::processEvents();   // the grid commits an edit from its event loop
-    EXPECT_EQ(store.cell(2, 3), QStringLiteral("42"));
-    store.setCell(5, 1, QStringLiteral("from a link"));
-    EXPECT_EQ(grid->model()->index(4, 0).data().toString(), QStringLiteral("from a link"));
+    QCoreApplication::processEvents(); // the grid commits an edit from its event loop
+    EXPECT_EQ(store.cell(2, 3), u"42"_s);
+    store.setCell(5, 1, u"from a link"_s);
+    EXPECT_EQ(grid->model()->index(4, 0).data().toString(), u"from a link"_s);
 }
 
 // The real program, twice: the second start brings the first to the front and ends. Both
@@ -77,13 +78,13 @@ TEST(Worksheet, SecondStartRaisesTheFirstAndEnds)
     QLocalServer stranger;
     ASSERT_TRUE(stranger.listen(QDir(shared.path()).filePath(worksheet::SingleInstance::userKey())));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), tmp.path());
-    env.insert(QStringLiteral("TMPDIR"), shared.path());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(u"XDG_RUNTIME_DIR"_s, tmp.path());
+    env.insert(u"TMPDIR"_s, shared.path());
+    env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
     QProcess first, second;
     for (QProcess* p : {&first, &second}) {
         p->setProcessEnvironment(env);
-        p->setProgram(QStringLiteral(WORKSHEET_PROGRAM));
+        p->setProgram(QString::fromUtf8(WORKSHEET_PROGRAM));
         p->setProcessChannelMode(QProcess::MergedChannels);
     }
     first.start();

@@ -4,20 +4,19 @@
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
-#include "application.h"
-#include "display.h"
-#include "buttons.h"
-#include "drag.h"
-#include "errors.h"
-#include "form.h"
-#include "frame.h"
-#include "label.h"
-#include "numbers.h"
-#include "lesson_fixture.h"
-#include "screen.h"
-#include "scrollbar.h"
+#include "runtime/controls/buttons.h"
+#include "runtime/controls/form.h"
+#include "runtime/controls/frame.h"
+#include "runtime/controls/label.h"
+#include "runtime/controls/scrollbar.h"
+#include "runtime/controls/textbox.h"
+#include "runtime/events/application.h"
+#include "runtime/events/display.h"
+#include "runtime/graphics/screen.h"
+#include "runtime/language/errors.h"
+#include "runtime/language/numbers.h"
+#include "tests/support/lesson_fixture.h"
 #include <QScrollBar>
-#include "textbox.h"
 
 using namespace testing_support;
 
@@ -26,10 +25,10 @@ namespace {
 // A small form on a 100 x 100 scale with three option buttons in a frame.
 struct OptionForm : ::testing::Test {
     SquareForm form;
-    rt::Frame frame{form, QStringLiteral("Frame1")};
-    rt::OptionButton a{frame, QStringLiteral("OptionA")};
-    rt::OptionButton b{frame, QStringLiteral("OptionB")};
-    rt::OptionButton c{frame, QStringLiteral("OptionC")};
+    rt::Frame frame{form, u"Frame1"_s};
+    rt::OptionButton a{frame, u"OptionA"_s};
+    rt::OptionButton b{frame, u"OptionB"_s};
+    rt::OptionButton c{frame, u"OptionC"_s};
     QStringList log;
 
     OptionForm()
@@ -38,21 +37,24 @@ struct OptionForm : ::testing::Test {
         a.Move(100, 100, 1500, 255);
         b.Move(100, 400, 1500, 255);
         c.Move(100, 700, 1500, 255);
-        a.Click = [this] { log << QStringLiteral("A"); };
+        a.Click = [this] { log << u"A"_s; };
         b.Click = [this] {
-            log << QStringLiteral("B{");
-            a.setValue(true);  // nested: A's Click runs inside B's
-            log << QStringLiteral("}B");
+            log << u"B{"_s;
+            a.setValue(true); // nested: A's Click runs inside B's
+            log << u"}B"_s;
         };
-        c.Click = [this] { log << QStringLiteral("C"); };
+        c.Click = [this] { log << u"C"_s; };
         form.Show();
     }
     QString selection() const
     {
         QString s;
-        if (a.Value()) s += u'A';
-        if (b.Value()) s += u'B';
-        if (c.Value()) s += u'C';
+        if (a.Value())
+            s += u'A';
+        if (b.Value())
+            s += u'B';
+        if (c.Value())
+            s += u'C';
         return s;
     }
 };
@@ -66,11 +68,11 @@ TEST_F(OptionForm, ValueTrueRaisesClickOnlyWhenNotSelected)
     };
     const Step steps[] = {
         {[](OptionForm& f) { f.c.setValue(true); }, u"C", u"C"},
-        {[](OptionForm& f) { f.c.setValue(true); }, u"", u"C"},          // already selected: nothing
-        {[](OptionForm& f) { f.c.setValue(false); }, u"", u""},          // false raises nothing, none left
-        {[](OptionForm& f) { f.b.setValue(true); }, u"B{ A }B", u"A"},   // nested Click, same end state
-        {[](OptionForm& f) { click(f.c); }, u"C", u"C"},                 // the learner's click
-        {[](OptionForm& f) { click(f.c); }, u"", u"C"},                  // on the selected one: no Click
+        {[](OptionForm& f) { f.c.setValue(true); }, u"", u"C"},        // already selected: nothing
+        {[](OptionForm& f) { f.c.setValue(false); }, u"", u""},        // false raises nothing, none left
+        {[](OptionForm& f) { f.b.setValue(true); }, u"B{ A }B", u"A"}, // nested Click, same end state
+        {[](OptionForm& f) { click(f.c); }, u"C", u"C"},               // the learner's click
+        {[](OptionForm& f) { click(f.c); }, u"", u"C"},                // on the selected one: no Click
     };
     for (const Step& s : steps) {
         log.clear();
@@ -86,12 +88,12 @@ TEST(Runtime, ErrorInAHandlerShowsTheBoxAndAbandonsOnlyThatHandler)
 {
     MessageBoxes boxes;
     rt::Form form;
-    rt::CommandButton button(form, QStringLiteral("Command1"));
+    rt::CommandButton button(form, u"Command1"_s);
     button.Move(0, 0, 1500, 500);
     int before = 0, after = 0;
     button.Click = [&] {
         ++before;
-        (void)rt::CInt(QStringLiteral("abc"));
+        (void)rt::CInt(u"abc"_s);
         ++after;
     };
     form.Show();
@@ -101,7 +103,7 @@ TEST(Runtime, ErrorInAHandlerShowsTheBoxAndAbandonsOnlyThatHandler)
     EXPECT_EQ(after, 0);
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_TRUE(boxes.lastIsError(13));
-    EXPECT_TRUE(boxes.shown.back().text.contains(QStringLiteral("型が一致しません。")));
+    EXPECT_TRUE(boxes.shown.back().text.contains(u"型が一致しません。"_s));
     EXPECT_EQ(boxes.shown.back().title, rt::appTitle());
     EXPECT_TRUE(form.isVisible());
 }
@@ -109,9 +111,9 @@ TEST(Runtime, ErrorInAHandlerShowsTheBoxAndAbandonsOnlyThatHandler)
 TEST(Runtime, MessageBoxBreaksLinesOnCrAndCrLf)
 {
     MessageBoxes boxes;
-    rt::MsgBox(QStringLiteral("a\r\nb\rc"), rt::MsgIcon::Exclamation);
+    rt::MsgBox(u"a\r\nb\rc"_s, rt::MsgIcon::Exclamation);
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("a\nb\nc"));
+    EXPECT_EQ(boxes.shown[0].text, u"a\nb\nc"_s);
     EXPECT_EQ(boxes.shown[0].icon, rt::MsgIcon::Exclamation);
 }
 
@@ -121,7 +123,7 @@ TEST(Runtime, FormSizeInTwipsAndUserScale)
     const float w = rt::Screen.Width() * 19 / 20;
     form.setWidth(w);
     form.setHeight(4321.5f);
-    EXPECT_EQ(form.Width(), w);          // kept exactly, not rounded
+    EXPECT_EQ(form.Width(), w); // kept exactly, not rounded
     EXPECT_EQ(form.Height(), 4321.5f);
     form.Scale(0, 0, 655, 510);
     EXPECT_EQ(form.ScaleWidth(), 655.0f);
@@ -130,13 +132,13 @@ TEST(Runtime, FormSizeInTwipsAndUserScale)
     EXPECT_NEAR(form.toPixels({655, 510}).y(), form.height(), 1e-6);
 
     // A control at top 700 is out of sight and keeps all it had.
-    rt::Label label(form, QStringLiteral("Label1"));
+    rt::Label label(form, u"Label1"_s);
     label.Move(370, 110, 40, 20);
-    label.setCaption(QStringLiteral("left"));
+    label.setCaption(u"left"_s);
     label.setTop(700);
     form.Show();
     EXPECT_FALSE(onScreen(label));
-    EXPECT_EQ(label.Caption(), QStringLiteral("left"));
+    EXPECT_EQ(label.Caption(), u"left"_s);
     EXPECT_EQ(label.Left(), 370.0f);
     EXPECT_EQ(label.Width(), 40.0f);
     EXPECT_TRUE(label.Enabled());
@@ -147,41 +149,41 @@ TEST(Runtime, FormSizeInTwipsAndUserScale)
 TEST(Runtime, FormMouseDownComesBeforeClickAndNotFromControls)
 {
     SquareForm form;
-    rt::Label label(form, QStringLiteral("Label1"));
+    rt::Label label(form, u"Label1"_s);
     label.Move(50, 50, 40, 40);
     QStringList log;
     form.MouseDown = [&](int button, int, float x, float y) {
-        log << QStringLiteral("down %1 %2,%3").arg(button).arg(qRound(x)).arg(qRound(y));
+        log << u"down %1 %2,%3"_s.arg(button).arg(qRound(x)).arg(qRound(y));
     };
-    form.Click = [&] { log << QStringLiteral("click"); };
-    label.Click = [&] { log << QStringLiteral("label"); };
+    form.Click = [&] { log << u"click"_s; };
+    label.Click = [&] { log << u"label"_s; };
     form.Show();
     clickForm(form, 20, 30);
     click(label);
-    EXPECT_EQ(log, QStringList({QStringLiteral("down 1 20,30"), QStringLiteral("click"), QStringLiteral("label")}));
+    EXPECT_EQ(log, QStringList({u"down 1 20,30"_s, u"click"_s, u"label"_s}));
 }
 
 TEST(Runtime, TextBoxKeepsTextExactly)
 {
     rt::Form form;
-    rt::TextBox box(form, QStringLiteral("Text200"), -1, true, rt::vbBoth);
-    const QString text = QStringLiteral("1行目\r\n2行目\r\n   ");
+    rt::TextBox box(form, u"Text200"_s, -1, true, rt::vbBoth);
+    const QString text = u"1行目\r\n2行目\r\n   "_s;
     box.setText(text);
     EXPECT_EQ(box.Text(), text);
     auto* edit = qobject_cast<QPlainTextEdit*>(box.widget());
     ASSERT_NE(edit, nullptr);
-    EXPECT_EQ(edit->toPlainText(), QStringLiteral("1行目\n2行目\n   "));
+    EXPECT_EQ(edit->toPlainText(), u"1行目\n2行目\n   "_s);
     EXPECT_FALSE(edit->acceptDrops());
     // What the learner types comes back with CR LF.
-    edit->setPlainText(QStringLiteral("a\nb"));
-    EXPECT_EQ(box.Text(), QStringLiteral("a\r\nb"));
+    edit->setPlainText(u"a\nb"_s);
+    EXPECT_EQ(box.Text(), u"a\r\nb"_s);
 }
 
 TEST(Runtime, ZOrderDrawsOverlappingControlsInThatOrder)
 {
     SquareForm form;
-    rt::CommandButton first(form, QStringLiteral("First"));
-    rt::CommandButton second(form, QStringLiteral("Second"));
+    rt::CommandButton first(form, u"First"_s);
+    rt::CommandButton second(form, u"Second"_s);
     first.Move(10, 10, 50, 50);
     second.Move(30, 30, 50, 50);
     form.Show();
@@ -196,8 +198,8 @@ TEST(Runtime, ZOrderDrawsOverlappingControlsInThatOrder)
 TEST(Runtime, ManualDragDropsOnTheNextClickWithoutAClick)
 {
     SquareForm form;
-    rt::CommandButton source(form, QStringLiteral("Source"));
-    rt::CommandButton other(form, QStringLiteral("Other"));
+    rt::CommandButton source(form, u"Source"_s);
+    rt::CommandButton other(form, u"Other"_s);
     source.Move(0, 0, 20, 20);
     other.Move(60, 60, 20, 20);
     int otherClicks = 0, formClicks = 0;
@@ -205,31 +207,30 @@ TEST(Runtime, ManualDragDropsOnTheNextClickWithoutAClick)
     form.Click = [&] { ++formClicks; };
     QStringList drops;
     form.DragDrop = [&](rt::Control& s, float x, float y) {
-        drops << QStringLiteral("%1 %2,%3").arg(s.Name()).arg(qRound(x)).arg(qRound(y));
+        drops << u"%1 %2,%3"_s.arg(s.Name()).arg(qRound(x)).arg(qRound(y));
     };
     form.Show();
 
     source.Drag();
-    ASSERT_TRUE(rt::DragService::instance().active());
-    ASSERT_NE(rt::DragService::instance().outline(), nullptr);
+    ASSERT_TRUE(dragging(form));
     QTest::mouseMove(&form, pixelOf(form, 40, 40));
-    clickForm(form, 40, 50);  // the drop on the background
-    EXPECT_EQ(drops, QStringList{QStringLiteral("Source 40,50")});
-    EXPECT_FALSE(rt::DragService::instance().active());
+    clickForm(form, 40, 50); // the drop on the background
+    EXPECT_EQ(drops, QStringList{u"Source 40,50"_s});
+    EXPECT_FALSE(dragging(form));
     EXPECT_EQ(formClicks, 0);
 
     source.Drag();
-    click(other);  // a drop on a control without a DragDrop handler: nothing, and no Click
+    click(other); // a drop on a control without a DragDrop handler: nothing, and no Click
     EXPECT_EQ(drops.size(), 1);
     EXPECT_EQ(otherClicks, 0);
-    click(other);  // the drag is over: clicks are clicks again
+    click(other); // the drag is over: clicks are clicks again
     EXPECT_EQ(otherClicks, 1);
 }
 
 TEST(Runtime, OLEDragRaisesOLEStartDragAtOnce)
 {
     rt::Form form;
-    rt::CommandButton button(form, QStringLiteral("Command1"));
+    rt::CommandButton button(form, u"Command1"_s);
     int raised = 0;
     std::int32_t effects = 0;
     button.OLEStartDrag = [&](rt::DataObject& data, std::int32_t& allowed) {
@@ -237,7 +238,7 @@ TEST(Runtime, OLEDragRaisesOLEStartDragAtOnce)
         effects = allowed;
         EXPECT_TRUE(data.empty());
     };
-    button.OLEDrag();  // no data offered: the drag ends here
+    button.OLEDrag(); // no data offered: the drag ends here
     EXPECT_EQ(raised, 1);
     EXPECT_EQ(effects, rt::vbDropEffectCopy | rt::vbDropEffectMove);
 }
@@ -249,7 +250,7 @@ namespace {
 TEST(Runtime, ScrollBarValueBySetAndByScrolling)
 {
     SquareForm form;
-    rt::HScrollBar bar(form, QStringLiteral("HScroll10"));
+    rt::HScrollBar bar(form, u"HScroll10"_s);
     bar.Move(10, 10, 80, 10);
     form.Show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -260,7 +261,7 @@ TEST(Runtime, ScrollBarValueBySetAndByScrolling)
     auto* w = qobject_cast<QScrollBar*>(bar.widget());
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->value(), 5000);
-    w->triggerAction(QAbstractSlider::SliderSingleStepAdd);  // an arrow click moves it by 1
+    w->triggerAction(QAbstractSlider::SliderSingleStepAdd); // an arrow click moves it by 1
     EXPECT_EQ(bar.Value(), 5001);
     EXPECT_THROW(bar.setValue(40000), rt::RuntimeError);
     EXPECT_EQ(bar.Value(), 5001);
@@ -284,9 +285,9 @@ struct ShownValues : QObject {
 TEST(Runtime, ScrollBarValueSetInAHandlerShowsAtItsRefreshOrTheHandlersEnd)
 {
     SquareForm form;
-    rt::HScrollBar bar(form, QStringLiteral("HScroll10"));
+    rt::HScrollBar bar(form, u"HScroll10"_s);
     bar.Move(10, 10, 80, 10);
-    rt::TextBox box(form, QStringLiteral("Text1"));
+    rt::TextBox box(form, u"Text1"_s);
     box.Move(10, 30, 30, 10);
     form.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -294,7 +295,7 @@ TEST(Runtime, ScrollBarValueSetInAHandlerShowsAtItsRefreshOrTheHandlersEnd)
     ShownValues log(qobject_cast<QScrollBar*>(bar.widget()));
     rt::display::runHandler([&] {
         bar.setValue(5000);
-        box.Refresh();   // another control painting at once shows nothing of the bar
+        box.Refresh(); // another control painting at once shows nothing of the bar
         EXPECT_EQ(bar.Value(), 5000);
         EXPECT_TRUE(log.shown.isEmpty());
         bar.Refresh();

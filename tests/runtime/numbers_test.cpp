@@ -1,26 +1,45 @@
 #include <gtest/gtest.h>
 
-#include "numbers.h"
+#include "runtime/language/literals.h"
+#include "runtime/language/numbers.h"
 
 namespace {
 
 struct Conversion {
     const char* text;
-    int expected;           // when no error
-    int error;              // 0, or the run-time error number
+    int expected; // when no error
+    int error;    // 0, or the run-time error number
 };
 
 // One table for the text-to-number rule: blanks, signs, rounding half to even, errors.
 TEST(Numbers, CIntConvertsTextAsTheLanguageDoes)
 {
     const Conversion cases[] = {
-        {"10", 10, 0},       {"  -7 ", -7, 0},   {"+3", 3, 0},       {"2.5", 2, 0},
-        {"3.5", 4, 0},       {"-2.5", -2, 0},    {"2.5000001", 3, 0}, {"0.4999", 0, 0},
-        {".5", 0, 0},        {"7.", 7, 0},       {"32767", 32767, 0}, {"-32768", -32768, 0},
+        {"10", 10, 0},
+        {"  -7 ", -7, 0},
+        {"+3", 3, 0},
+        {"2.5", 2, 0},
+        {"3.5", 4, 0},
+        {"-2.5", -2, 0},
+        {"2.5000001", 3, 0},
+        {"0.4999", 0, 0},
+        {".5", 0, 0},
+        {"7.", 7, 0},
+        {"32767", 32767, 0},
+        {"-32768", -32768, 0},
         {"32767.4", 32767, 0},
-        {"32768", 0, 6},     {"-32769", 0, 6},   {"32767.5", 0, 6},  {"99999999999999999999999", 0, 6},
-        {"", 0, 13},         {"   ", 0, 13},     {"abc", 0, 13},     {"1 2", 0, 13},
-        {"1e3", 0, 13},      {".", 0, 13},       {"-", 0, 13},       {"１０", 0, 13},
+        {"32768", 0, 6},
+        {"-32769", 0, 6},
+        {"32767.5", 0, 6},
+        {"99999999999999999999999", 0, 6},
+        {"", 0, 13},
+        {"   ", 0, 13},
+        {"abc", 0, 13},
+        {"1 2", 0, 13},
+        {"1e3", 0, 13},
+        {".", 0, 13},
+        {"-", 0, 13},
+        {"１０", 0, 13},
     };
     for (const Conversion& c : cases) {
         SCOPED_TRACE(c.text);
@@ -36,9 +55,9 @@ TEST(Numbers, CIntConvertsTextAsTheLanguageDoes)
 
 TEST(Numbers, CLngTakesThe32BitRange)
 {
-    EXPECT_EQ(rt::CLng(QStringLiteral("2147483647")).value(), 2147483647);
-    EXPECT_EQ(rt::CLng(QStringLiteral("-2147483648")).value(), -2147483647 - 1);
-    EXPECT_THROW(rt::CLng(QStringLiteral("2147483648")), rt::RuntimeError);
+    EXPECT_EQ(rt::CLng(u"2147483647"_s).value(), 2147483647);
+    EXPECT_EQ(rt::CLng(u"-2147483648"_s).value(), -2147483647 - 1);
+    EXPECT_THROW(rt::CLng(u"2147483648"_s), rt::RuntimeError);
 }
 
 TEST(Numbers, ArithmeticIsOverflowChecked)
@@ -53,7 +72,7 @@ TEST(Numbers, ArithmeticIsOverflowChecked)
     }
     EXPECT_THROW((void)(rt::Integer(-32768) - rt::Integer(1)), rt::RuntimeError);
     EXPECT_THROW((void)(rt::Long(2147483647) + rt::Long(1)), rt::RuntimeError);
-    EXPECT_EQ(rt::Text(-5), QStringLiteral("-5"));
+    EXPECT_EQ(rt::Text(-5), u"-5"_s);
 }
 
 } // namespace

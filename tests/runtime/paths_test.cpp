@@ -4,8 +4,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "paths.h"
-#include "sample_drive.h"
+#include "runtime/language/paths.h"
+#include "tests/support/sample_drive.h"
 
 using testing_support::SampleDrive;
 
@@ -19,15 +19,15 @@ struct MappedDrive : ::testing::Test {
 
     MappedDrive()
     {
-        drive.addFile(QStringLiteral("rumo_file12/OLEFL10.bmp"), "BM");
-        drive.addFile(QStringLiteral("Program Files/Office/Excel"), "");
-        QFile secret(outside.filePath(QStringLiteral("secret.txt")));
+        drive.addFile(u"rumo_file12/OLEFL10.bmp"_s, "BM");
+        drive.addFile(u"Program Files/Office/Excel"_s, "");
+        QFile secret(outside.filePath(u"secret.txt"_s));
         EXPECT_TRUE(secret.open(QIODevice::WriteOnly));
         const QDir root(drive.root());
-        QFile::link(outside.path(), root.filePath(QStringLiteral("out")));
-        QFile::link(outside.filePath(QStringLiteral("secret.txt")), root.filePath(QStringLiteral("secret.txt")));
-        QFile::link(root.filePath(QStringLiteral("rumo_file12")), root.filePath(QStringLiteral("pictures")));
-        QFile::link(root.filePath(QStringLiteral("gone")), root.filePath(QStringLiteral("dangling")));
+        QFile::link(outside.path(), root.filePath(u"out"_s));
+        QFile::link(outside.filePath(u"secret.txt"_s), root.filePath(u"secret.txt"_s));
+        QFile::link(root.filePath(u"rumo_file12"_s), root.filePath(u"pictures"_s));
+        QFile::link(root.filePath(u"gone"_s), root.filePath(u"dangling"_s));
     }
 };
 
@@ -35,28 +35,28 @@ TEST_F(MappedDrive, MapsInsideTheFolderAndRefusesTheRest)
 {
     struct Case {
         const char16_t* windowsPath;
-        const char16_t* local;  // relative to the drive's folder; null: refused
+        const char16_t* local; // relative to the drive's folder; null: refused
     };
     const Case cases[] = {
         {u"C:\\rumo_file12\\OLEFL10.bmp", u"rumo_file12/OLEFL10.bmp"},
-        {u"c:\\rumo_file12\\OLEFL10.bmp", u"rumo_file12/OLEFL10.bmp"},    // the drive letter in any case
-        {u"C:\\rumo_file12\\olefl10.bmp", u"rumo_file12/olefl10.bmp"},    // names as written: no such file
+        {u"c:\\rumo_file12\\OLEFL10.bmp", u"rumo_file12/OLEFL10.bmp"}, // the drive letter in any case
+        {u"C:\\rumo_file12\\olefl10.bmp", u"rumo_file12/olefl10.bmp"}, // names as written: no such file
         {u"C:/rumo_file12//./OLEFL10.bmp", u"rumo_file12/OLEFL10.bmp"},
         {u"C:\\Program Files\\Office\\Excel", u"Program Files/Office/Excel"},
         {u"C:\\rumo_file12\\..\\rumo_file12\\OLEFL10.bmp", u"rumo_file12/OLEFL10.bmp"},
-        {u"C:\\pictures\\OLEFL10.bmp", u"pictures/OLEFL10.bmp"},          // a link that stays inside
-        {u"C:\\rumo_file12\\new.ole", u"rumo_file12/new.ole"},            // not there yet
+        {u"C:\\pictures\\OLEFL10.bmp", u"pictures/OLEFL10.bmp"}, // a link that stays inside
+        {u"C:\\rumo_file12\\new.ole", u"rumo_file12/new.ole"},   // not there yet
         {u"C:\\", u""},
-        {u"C:\\..\\secret.txt", nullptr},                                 // above the root
+        {u"C:\\..\\secret.txt", nullptr}, // above the root
         {u"C:\\rumo_file12\\..\\..\\x", nullptr},
-        {u"C:\\out\\secret.txt", nullptr},                                // a link to a folder outside
+        {u"C:\\out\\secret.txt", nullptr}, // a link to a folder outside
         {u"C:\\out\\new.txt", nullptr},
-        {u"C:\\secret.txt", nullptr},                                     // a link to a file outside
+        {u"C:\\secret.txt", nullptr}, // a link to a file outside
         {u"C:\\dangling", nullptr},
-        {u"D:\\rumo_file12\\OLEFL10.bmp", nullptr},                       // no folder for D:
-        {u"\\rumo_file12\\OLEFL10.bmp", nullptr},                         // no drive
+        {u"D:\\rumo_file12\\OLEFL10.bmp", nullptr}, // no folder for D:
+        {u"\\rumo_file12\\OLEFL10.bmp", nullptr},   // no drive
         {u"rumo_file12\\OLEFL10.bmp", nullptr},
-        {u"C:\\rumo_file12\\OLEFL10.bmp:stream", nullptr},                // not a Windows name
+        {u"C:\\rumo_file12\\OLEFL10.bmp:stream", nullptr}, // not a Windows name
         {u"C:\\rumo_file12\\OLE*.bmp", nullptr},
         {u"", nullptr},
     };
@@ -78,12 +78,13 @@ TEST(PathSetting, NamesDriveCElseTheBuildsDataFolder)
 {
     const QByteArray saved = qgetenv("METHODLESSONS_DRIVE_C");
     qputenv("METHODLESSONS_DRIVE_C", "/srv/lessons/c");
-    EXPECT_EQ(rt::PathService::configuredDriveC(), QStringLiteral("/srv/lessons/c"));
+    EXPECT_EQ(rt::PathService::configuredDriveC(), u"/srv/lessons/c"_s);
     qunsetenv("METHODLESSONS_DRIVE_C");
     // With no setting: the data folder the build assembled, pictures and spreadsheet in it.
     const QDir data(rt::PathService::configuredDriveC());
-    EXPECT_EQ(data.absolutePath(), QDir(QStringLiteral(LESSONS_DATA_DIR)).absolutePath());
-    for (const char* f : {"rumo_file12/OLEFL10.bmp", "rumo_file12/OLEFs30.bmp", "Program Files/Microsoft Office/Office/Excel"})
+    EXPECT_EQ(data.absolutePath(), QDir(QString::fromUtf8(LESSONS_DATA_DIR)).absolutePath());
+    for (const char* f :
+         {"rumo_file12/OLEFL10.bmp", "rumo_file12/OLEFs30.bmp", "Program Files/Microsoft Office/Office/Excel"})
         EXPECT_TRUE(data.exists(QString::fromLatin1(f))) << f;
     if (!saved.isEmpty())
         qputenv("METHODLESSONS_DRIVE_C", saved);

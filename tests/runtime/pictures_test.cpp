@@ -4,13 +4,13 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
-#include "errors.h"
-#include "form.h"
-#include "image.h"
-#include "lesson_fixture.h"
-#include "picture.h"
-#include "sample_drive.h"
-#include "screen.h"
+#include "runtime/controls/form.h"
+#include "runtime/controls/image.h"
+#include "runtime/graphics/picture.h"
+#include "runtime/graphics/screen.h"
+#include "runtime/language/errors.h"
+#include "tests/support/lesson_fixture.h"
+#include "tests/support/sample_drive.h"
 
 using namespace testing_support;
 
@@ -24,10 +24,10 @@ int errorOf(const QString& path)
 TEST(LoadPicture, ReadsThroughTheDriveAndFailsAsTheRunTimeDoes)
 {
     SampleDrive drive;
-    drive.addPicture(QStringLiteral("OLEFL10.bmp"));
-    drive.addFile(QStringLiteral("rumo_file12/notes.bmp"), "not a bitmap");
-    const rt::Picture picture = rt::LoadPicture(QStringLiteral("C:\\rumo_file12\\OLEFL10.bmp"));
-    EXPECT_EQ(picture.image().size(), QImage(drive.local(QStringLiteral("rumo_file12/OLEFL10.bmp"))).size());
+    drive.addPicture(u"OLEFL10.bmp"_s);
+    drive.addFile(u"rumo_file12/notes.bmp"_s, "not a bitmap");
+    const rt::Picture picture = rt::LoadPicture(u"C:\\rumo_file12\\OLEFL10.bmp"_s);
+    EXPECT_EQ(picture.image().size(), QImage(drive.local(u"rumo_file12/OLEFL10.bmp"_s)).size());
     EXPECT_TRUE(rt::LoadPicture().isEmpty());
 
     struct Case {
@@ -35,12 +35,12 @@ TEST(LoadPicture, ReadsThroughTheDriveAndFailsAsTheRunTimeDoes)
         int error;
     };
     const Case cases[] = {
-        {u"C:\\rumo_file12\\OLEFL20.bmp", 53},   // not there
-        {u"C:\\rumo_file12\\olefl10.bmp", 53},   // names are case-exact
-        {u"C:\\rumo_file12", 53},                // a folder
-        {u"C:\\..\\OLEFL10.bmp", 53},            // outside the drive
+        {u"C:\\rumo_file12\\OLEFL20.bmp", 53}, // not there
+        {u"C:\\rumo_file12\\olefl10.bmp", 53}, // names are case-exact
+        {u"C:\\rumo_file12", 53},              // a folder
+        {u"C:\\..\\OLEFL10.bmp", 53},          // outside the drive
         {u"Q:\\OLEFL10.bmp", 53},
-        {u"C:\\rumo_file12\\notes.bmp", 481},    // there, but no picture
+        {u"C:\\rumo_file12\\notes.bmp", 481}, // there, but no picture
     };
     for (const Case& c : cases)
         EXPECT_EQ(errorOf(QString::fromUtf16(c.path)), c.error) << QString::fromUtf16(c.path).toStdString();
@@ -49,7 +49,7 @@ TEST(LoadPicture, ReadsThroughTheDriveAndFailsAsTheRunTimeDoes)
 // A form in pixels with one image on it, over a white background.
 struct ImageOnForm : ::testing::Test {
     rt::Form form;
-    rt::Image image{form, QStringLiteral("Image1")};
+    rt::Image image{form, u"Image1"_s};
 
     ImageOnForm()
     {
@@ -77,14 +77,13 @@ TEST_F(ImageOnForm, DrawsThePictureAtItsOwnSizeCutAtTheEdges)
     image.setPicture(halves());
     struct Case {
         float width, height;
-        QPoint probe;   // form pixel
+        QPoint probe; // form pixel
         QColor colour;
     };
     const Case cases[] = {
-        {40, 40, {30, 30}, Qt::red},     // the picture's own pixels, not scaled down
-        {40, 40, {60, 30}, Qt::white},   // cut: its blue half lies beyond the image
-        {40, 40, {30, 60}, Qt::white},
-        {150, 80, {80, 30}, Qt::blue},   // not stretched to a larger image either
+        {40, 40, {30, 30}, Qt::red},                                    // the picture's own pixels, not scaled down
+        {40, 40, {60, 30}, Qt::white},                                  // cut: its blue half lies beyond the image
+        {40, 40, {30, 60}, Qt::white},   {150, 80, {80, 30}, Qt::blue}, // not stretched to a larger image either
         {150, 80, {120, 30}, Qt::white}, // the form shows where the picture does not reach
         {150, 80, {30, 90}, Qt::white},
     };
@@ -93,7 +92,7 @@ TEST_F(ImageOnForm, DrawsThePictureAtItsOwnSizeCutAtTheEdges)
         EXPECT_EQ(shown(c.probe.x(), c.probe.y()), c.colour)
             << c.width << "x" << c.height << " at " << c.probe.x() << "," << c.probe.y();
     }
-    EXPECT_EQ(image.Width(), 150.0f);  // a picture never resizes its image
+    EXPECT_EQ(image.Width(), 150.0f); // a picture never resizes its image
 }
 
 TEST_F(ImageOnForm, TakesItsOwnClicksAndHasNoFocus)

@@ -2,12 +2,12 @@
 // stacking order; presses on them belong to what lies beneath.
 #include <gtest/gtest.h>
 
-#include "buttons.h"
-#include "form.h"
-#include "lesson_fixture.h"
-#include "line.h"
-#include "shape.h"
-#include "textbox.h"
+#include "runtime/controls/buttons.h"
+#include "runtime/controls/form.h"
+#include "runtime/controls/line.h"
+#include "runtime/controls/shape.h"
+#include "runtime/controls/textbox.h"
+#include "tests/support/lesson_fixture.h"
 
 using namespace testing_support;
 
@@ -21,8 +21,8 @@ QColor colour(rt::Color c) { return rt::toQColor(c); }
 // A form on a 100 x 100 scale with two overlapping opaque squares.
 struct ShapeForm : ::testing::Test {
     rt::Form form;
-    rt::Shape back{form, QStringLiteral("Shape1")};
-    rt::Shape front{form, QStringLiteral("Shape2")};
+    rt::Shape back{form, u"Shape1"_s};
+    rt::Shape front{form, u"Shape2"_s};
 
     ShapeForm()
     {
@@ -52,11 +52,9 @@ TEST_F(ShapeForm, ZOrderChangesWhichShapeIsDrawnWhereTheyOverlap)
         rt::Color expected;
     };
     const Step steps[] = {
-        {nullptr, 0, kGreen},               // made later, drawn later
-        {&ShapeForm::back, 0, kRed},
-        {&ShapeForm::back, 1, kGreen},
-        {&ShapeForm::front, 1, kRed},
-        {&ShapeForm::front, 0, kGreen},
+        {nullptr, 0, kGreen}, // made later, drawn later
+        {&ShapeForm::back, 0, kRed},  {&ShapeForm::back, 1, kGreen},
+        {&ShapeForm::front, 1, kRed}, {&ShapeForm::front, 0, kGreen},
     };
     for (const Step& s : steps) {
         if (s.shape)
@@ -72,9 +70,9 @@ TEST_F(ShapeForm, ZOrderChangesWhichShapeIsDrawnWhereTheyOverlap)
 
 TEST_F(ShapeForm, SquareIsTheSmallerSideCentredWithABorder)
 {
-    back.Move(0, 75, 90, 20);     // a box more than four times as wide as high
-    EXPECT_EQ(drawnColour(form, 45, 85), colour(kRed));           // the middle
-    EXPECT_EQ(drawnColour(form, 10, 85), colour(kFormColour));    // beside the square
+    back.Move(0, 75, 90, 20);                                  // a box more than four times as wide as high
+    EXPECT_EQ(drawnColour(form, 45, 85), colour(kRed));        // the middle
+    EXPECT_EQ(drawnColour(form, 10, 85), colour(kFormColour)); // beside the square
     EXPECT_EQ(drawnColour(form, 80, 85), colour(kFormColour));
     const QRect area = back.paintedArea();
     EXPECT_EQ(area.width(), area.height());
@@ -89,42 +87,37 @@ TEST_F(ShapeForm, SquareIsTheSmallerSideCentredWithABorder)
 TEST_F(ShapeForm, ChangesShowOnlyAtRefreshOrWhenTheEventLoopRuns)
 {
     // The test body stands for a running handler: nothing reaches the event loop.
-    rt::TextBox box(form, QStringLiteral("Text1"));
+    rt::TextBox box(form, u"Text1"_s);
     box.Move(80, 0, 20, 10);
     runEventLoop();
     back.setBackColor(kBlue);
     back.Move(5, 60, 30, 30);
-    box.setText(QStringLiteral("1"));
-    box.Refresh();   // another control repainting at once does not show the shape's change
+    box.setText(u"1"_s);
+    box.Refresh(); // another control repainting at once does not show the shape's change
     EXPECT_EQ(shownColour(form, 20, 20), colour(kRed));
     EXPECT_EQ(shownColour(form, 20, 75), colour(kFormColour));
-    EXPECT_EQ(back.paintedBackColor(), kRed);
 
-    back.Refresh();  // at once: the new colour at the new place, the old place cleared
+    back.Refresh(); // at once: the new colour at the new place, the old place cleared
     EXPECT_EQ(shownColour(form, 20, 75), colour(kBlue));
     EXPECT_EQ(shownColour(form, 20, 20), colour(kFormColour));
-    EXPECT_EQ(back.paintedBackColor(), kBlue);
 
     front.setBackColor(kBlue);
     EXPECT_EQ(shownColour(form, 60, 60), colour(kGreen));
     runEventLoop();
     EXPECT_EQ(shownColour(form, 60, 60), colour(kBlue));
-    EXPECT_EQ(front.paintedBackColor(), kBlue);
 }
 
 TEST_F(ShapeForm, PressOnAShapeGoesToTheFormOrToAWindowedControlBeneath)
 {
-    rt::CommandButton button(form, QStringLiteral("Command1"));
-    button.Move(60, 60, 30, 30);   // over the front shape's corner
+    rt::CommandButton button(form, u"Command1"_s);
+    button.Move(60, 60, 30, 30); // over the front shape's corner
     QStringList log;
-    form.MouseDown = [&](int, int, float x, float y) {
-        log << QStringLiteral("down %1,%2").arg(qRound(x)).arg(qRound(y));
-    };
-    form.Click = [&] { log << QStringLiteral("click"); };
-    button.Click = [&] { log << QStringLiteral("button"); };
-    clickAt(form, 40, 40);   // both shapes
-    clickAt(form, 65, 65);   // the button over the shape
-    EXPECT_EQ(log, QStringList({QStringLiteral("down 40,40"), QStringLiteral("click"), QStringLiteral("button")}));
+    form.MouseDown = [&](int, int, float x, float y) { log << u"down %1,%2"_s.arg(qRound(x)).arg(qRound(y)); };
+    form.Click = [&] { log << u"click"_s; };
+    button.Click = [&] { log << u"button"_s; };
+    clickAt(form, 40, 40); // both shapes
+    clickAt(form, 65, 65); // the button over the shape
+    EXPECT_EQ(log, QStringList({u"down 40,40"_s, u"click"_s, u"button"_s}));
     // A windowed control is drawn over every windowless one.
     EXPECT_EQ(drawnColour(form, 65, 65), button.widget()->grab().toImage().pixelColor(QPoint(10, 10)));
 }
@@ -136,10 +129,16 @@ TEST(Windowless, LinesCrossInTheirStackingOrderAtTheirWidth)
     form.setHeight(6000);
     form.Scale(0, 0, 100, 100);
     form.setBackColor(kFormColour);
-    rt::Line across(form, QStringLiteral("Line1"));
-    rt::Line down(form, QStringLiteral("Line2"));
-    across.setX1(10); across.setY1(50); across.setX2(90); across.setY2(50);
-    down.setX1(50); down.setY1(10); down.setX2(50); down.setY2(90);
+    rt::Line across(form, u"Line1"_s);
+    rt::Line down(form, u"Line2"_s);
+    across.setX1(10);
+    across.setY1(50);
+    across.setX2(90);
+    across.setY2(50);
+    down.setX1(50);
+    down.setY1(10);
+    down.setX2(50);
+    down.setY2(90);
     across.setBorderColor(kRed);
     down.setBorderColor(kBlue);
     for (rt::Line* l : {&across, &down})
@@ -158,10 +157,9 @@ TEST(Windowless, LinesCrossInTheirStackingOrderAtTheirWidth)
     EXPECT_EQ(image.pixelColor(onAxis + QPoint(0, 8)), colour(kFormColour));
 
     across.setBorderColor(kGreen);
-    EXPECT_EQ(across.paintedBorderColor(), kRed);
+    EXPECT_EQ(shownColour(form, 25, 50), colour(kRed));
     across.Refresh();
     EXPECT_EQ(shownColour(form, 25, 50), colour(kGreen));
-    EXPECT_EQ(across.paintedBorderColor(), kGreen);
 }
 
 } // namespace

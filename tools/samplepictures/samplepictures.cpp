@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <functional>
 
+#include "runtime/language/literals.h"
+
 namespace {
 
 using Figure = std::function<void(QPainter&, QRectF)>;
@@ -42,7 +44,8 @@ void house(QPainter& p, QRectF r)
     p.setPen(QPen(QColor(90, 50, 20), 2));
     p.setBrush(QColor(250, 230, 180));
     p.drawRect(wall);
-    QPolygonF roof{{r.left() + r.width() * 0.1, wall.top()}, {r.center().x(), r.top() + r.height() * 0.1},
+    QPolygonF roof{{r.left() + r.width() * 0.1, wall.top()},
+                   {r.center().x(), r.top() + r.height() * 0.1},
                    {r.right() - r.width() * 0.1, wall.top()}};
     p.setBrush(QColor(200, 60, 50));
     p.drawPolygon(roof);
@@ -58,13 +61,15 @@ void tree(QPainter& p, QRectF r)
 {
     p.setPen(QPen(QColor(90, 50, 20), 2));
     p.setBrush(QColor(140, 90, 40));
-    p.drawRect(QRectF(r.center().x() - r.width() * 0.07, r.top() + r.height() * 0.6, r.width() * 0.14, r.height() * 0.35));
+    p.drawRect(
+        QRectF(r.center().x() - r.width() * 0.07, r.top() + r.height() * 0.6, r.width() * 0.14, r.height() * 0.35));
     p.setPen(QPen(QColor(20, 100, 30), 2));
     p.setBrush(QColor(60, 170, 70));
     p.drawEllipse(QRectF(r.left() + r.width() * 0.15, r.top() + r.height() * 0.05, r.width() * 0.7, r.height() * 0.6));
     p.setBrush(QColor(220, 40, 40));
     for (QPointF f : {QPointF(0.35, 0.3), QPointF(0.6, 0.25), QPointF(0.5, 0.45), QPointF(0.7, 0.45)})
-        p.drawEllipse(QPointF(r.left() + r.width() * f.x(), r.top() + r.height() * f.y()), r.width() * 0.04, r.width() * 0.04);
+        p.drawEllipse(QPointF(r.left() + r.width() * f.x(), r.top() + r.height() * f.y()), r.width() * 0.04,
+                      r.width() * 0.04);
 }
 
 void flower(QPainter& p, QRectF r)
@@ -107,7 +112,8 @@ void boat(QPainter& p, QRectF r)
                             {r.right() - r.width() * 0.1, r.top() + r.height() * 0.65},
                             {r.right() - r.width() * 0.25, r.top() + r.height() * 0.82},
                             {r.left() + r.width() * 0.25, r.top() + r.height() * 0.82}});
-    p.drawLine(QPointF(r.center().x(), r.top() + r.height() * 0.1), QPointF(r.center().x(), r.top() + r.height() * 0.65));
+    p.drawLine(QPointF(r.center().x(), r.top() + r.height() * 0.1),
+               QPointF(r.center().x(), r.top() + r.height() * 0.65));
     p.setBrush(Qt::white);
     p.drawPolygon(QPolygonF{{r.center().x() + 2, r.top() + r.height() * 0.12},
                             {r.center().x() + 2, r.top() + r.height() * 0.6},
@@ -135,8 +141,10 @@ void cat(QPainter& p, QRectF r)
     const double radius = std::min(r.width(), r.height()) * 0.32;
     p.setPen(QPen(QColor(90, 60, 30), 2));
     p.setBrush(QColor(240, 170, 90));
-    p.drawPolygon(QPolygonF{c + QPointF(-radius, -radius * 0.3), c + QPointF(-radius * 0.8, -radius * 1.3), c + QPointF(-radius * 0.2, -radius * 0.9)});
-    p.drawPolygon(QPolygonF{c + QPointF(radius, -radius * 0.3), c + QPointF(radius * 0.8, -radius * 1.3), c + QPointF(radius * 0.2, -radius * 0.9)});
+    p.drawPolygon(QPolygonF{c + QPointF(-radius, -radius * 0.3), c + QPointF(-radius * 0.8, -radius * 1.3),
+                            c + QPointF(-radius * 0.2, -radius * 0.9)});
+    p.drawPolygon(QPolygonF{c + QPointF(radius, -radius * 0.3), c + QPointF(radius * 0.8, -radius * 1.3),
+                            c + QPointF(radius * 0.2, -radius * 0.9)});
     p.drawEllipse(c, radius, radius * 0.85);
     p.setBrush(QColor(40, 120, 40));
     p.drawEllipse(c + QPointF(-radius * 0.4, -radius * 0.15), radius * 0.12, radius * 0.16);
@@ -145,7 +153,8 @@ void cat(QPainter& p, QRectF r)
     p.drawEllipse(c + QPointF(0, radius * 0.15), radius * 0.08, radius * 0.06);
     for (int side : {-1, 1})
         for (int k : {-1, 0, 1})
-            p.drawLine(c + QPointF(side * radius * 0.25, radius * 0.2), c + QPointF(side * radius * 0.9, radius * (0.2 + 0.12 * k)));
+            p.drawLine(c + QPointF(side * radius * 0.25, radius * 0.2),
+                       c + QPointF(side * radius * 0.9, radius * (0.2 + 0.12 * k)));
 }
 
 void balloon(QPainter& p, QRectF r)
@@ -175,14 +184,10 @@ struct Sample {
 // The Image lesson's three (the first of them larger than an image's area, so that Stretch
 // off shows as a cut picture), then those of the lessons that come later.
 const Sample kSamples[] = {
-    {"OLEFL10.bmp", 220, 260, QColor(255, 250, 200), sun},
-    {"OLEFL20.bmp", 90, 110, QColor(210, 240, 255), house},
-    {"OLEFL30.bmp", 130, 160, QColor(225, 250, 215), tree},
-    {"OLEF00.bmp", 160, 120, QColor(255, 235, 245), flower},
-    {"OLEF01.bmp", 160, 120, QColor(200, 235, 250), fish},
-    {"OLEF02.bmp", 160, 120, QColor(230, 245, 255), boat},
-    {"OLEFs30.bmp", 120, 120, QColor(40, 50, 110), star},
-    {"OLEF30.bmp", 200, 160, QColor(250, 240, 225), cat},
+    {"OLEFL10.bmp", 220, 260, QColor(255, 250, 200), sun},    {"OLEFL20.bmp", 90, 110, QColor(210, 240, 255), house},
+    {"OLEFL30.bmp", 130, 160, QColor(225, 250, 215), tree},   {"OLEF00.bmp", 160, 120, QColor(255, 235, 245), flower},
+    {"OLEF01.bmp", 160, 120, QColor(200, 235, 250), fish},    {"OLEF02.bmp", 160, 120, QColor(230, 245, 255), boat},
+    {"OLEFs30.bmp", 120, 120, QColor(40, 50, 110), star},     {"OLEF30.bmp", 200, 160, QColor(250, 240, 225), cat},
     {"OLEF10.bmp", 160, 200, QColor(235, 245, 255), balloon},
 };
 
@@ -193,7 +198,7 @@ bool write(const Sample& s, const QDir& out)
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     // The name at the top left, where even a cut picture shows it.
-    QFont font(QStringLiteral("IPAPGothic"));
+    QFont font(u"IPAPGothic"_s);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(13);
     font.setBold(true);
@@ -220,7 +225,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    if (!out.mkpath(QStringLiteral("."))) {
+    if (!out.mkpath(u"."_s)) {
         std::fprintf(stderr, "samplepictures: cannot make %s\n", argv[1]);
         return 1;
     }

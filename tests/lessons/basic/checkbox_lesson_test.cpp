@@ -1,26 +1,15 @@
 // The CheckBox lesson where it departs from the framework: its ResetDemo in place of
 // InitDemoTargets, its help file and the ShowWhatsThis at selection, the window that answers
 // no click, and Move "リセット" on Check20(0).
-#include "checkbox_lesson.h"
-#include "help.h"
-#include "lesson_fixture.h"
+#include "lessons/basic/checkbox_lesson.h"
+#include "runtime/services/help.h"
+#include "tests/support/lesson_fixture.h"
 
 using namespace testing_support;
 
 namespace {
 
-// Notes the help popup last shown when the explanation is written.
-class WatchedCheckBoxLesson : public lessons::CheckBoxLesson {
-public:
-    QString shownBeforeExplanation;
-    void ShowMethodExplanation() override
-    {
-        shownBeforeExplanation = rt::HelpService::instance().lastShownText();
-        CheckBoxLesson::ShowMethodExplanation();
-    }
-};
-
-using CheckBoxLessonTest = StartedLesson<WatchedCheckBoxLesson>;
+using CheckBoxLessonTest = StartedLesson<lessons::CheckBoxLesson>;
 
 const char* const kCaptions[] = {"Check10", "Check20(0)", "Check20(1)"};
 
@@ -47,38 +36,38 @@ TEST_F(CheckBoxLessonTest, StartUpAndResetSetTheTargetsUp)
     EXPECT_EQ(lesson.Label100.Left(), 210.0f);
     EXPECT_EQ(lesson.Check10.OLEDropMode(), 1);
     // Only Move stands out in the method list; the other options keep the standard face.
-    for (int k = 1; k <= lesson.methodCount(); ++k)
+    for (int k = 1; k <= int(lesson.methods().size()); ++k)
         EXPECT_EQ(lesson.Option(k).BackColor(), k == 2 ? 0xC0C0C0u : 0x8000000Fu) << k;
     for (int t = 0; t < 3; ++t)
         EXPECT_EQ(static_cast<rt::CheckBox&>(target(t)).Value(), 0);
 
     // Leave the targets elsewhere, recaptioned, draggable, with counts in the boxes.
-    selectMethod(QStringLiteral("Refresh"));
-    EXPECT_EQ(lesson.Text7.Text(), QStringLiteral("0"));
+    selectMethod(u"Refresh"_s);
+    EXPECT_EQ(lesson.panel.Text7.Text(), u"0"_s);
     lesson.Counter = 77;
     lesson.DelayCounter = 5;
     for (int t = 0; t < 3; ++t) {
-        static_cast<rt::CheckBox&>(target(t)).setCaption(QStringLiteral("x"));
+        static_cast<rt::CheckBox&>(target(t)).setCaption(u"x"_s);
         target(t).setDragMode(1);
         target(t).Move(10, 10, 30, 30);
     }
     click(lesson.Command101);
     expectResetState(lesson);
     // Its reset empties the counter boxes; the framework's only parks them.
-    for (rt::TextBox* box : {&lesson.Text1, &lesson.Text2, &lesson.Text7})
+    for (rt::TextBox* box : {&lesson.panel.Text1, &lesson.panel.Text2, &lesson.panel.Text7})
         EXPECT_TRUE(box->Text().isEmpty()) << box->fullName().toStdString();
 }
 
 TEST_F(CheckBoxLessonTest, TargetClicksToggleTheirMarksAndTheWindowIgnoresClicks)
 {
-    selectMethod(QStringLiteral("Move"));
-    click(lesson.Check10);  // usage 1: one step along X
+    selectMethod(u"Move"_s);
+    click(lesson.Check10); // usage 1: one step along X
     EXPECT_EQ(lesson.Check10.Left(), 20.0f);
     EXPECT_EQ(lesson.Check10.Value(), 1);
-    click(lesson.Label40);  // the same demonstration, the mark untouched
+    click(lesson.Label40); // the same demonstration, the mark untouched
     EXPECT_EQ(lesson.Check10.Left(), 30.0f);
     EXPECT_EQ(lesson.Check10.Value(), 1);
-    click(lesson.Check20[1]);  // the graphical one
+    click(lesson.Check20[1]); // the graphical one
     EXPECT_EQ(lesson.Check20[1].Value(), 1);
 
     // Under "リセット" neither a press nor a click on the window moves Check10.
@@ -92,7 +81,7 @@ TEST_F(CheckBoxLessonTest, MoveResetOnCheck20_0PutsBackTheWholeArray)
 {
     struct Case {
         const char* clicked;
-        std::vector<bool> home;  // Check10, Check20(0), Check20(1)
+        std::vector<bool> home; // Check10, Check20(0), Check20(1)
     };
     const Case cases[] = {
         {"Check20(0)", {false, true, true}},
@@ -102,10 +91,10 @@ TEST_F(CheckBoxLessonTest, MoveResetOnCheck20_0PutsBackTheWholeArray)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.clicked);
-        selectMethod(QStringLiteral("Drag"));
-        selectMethod(QStringLiteral("Move"));
+        selectMethod(u"Drag"_s);
+        selectMethod(u"Move"_s);
         for (int t = 0; t < 3; ++t)
-            click(target(t));  // all moved away
+            click(target(t)); // all moved away
         selectUsage(4);
         const QString name = QString::fromUtf8(c.clicked);
         rt::Control* clicked = name == u"Label50" ? static_cast<rt::Control*>(&lesson.Label50) : nullptr;
@@ -124,7 +113,7 @@ TEST_F(CheckBoxLessonTest, MoveResetOnCheck20_0PutsBackTheWholeArray)
 TEST_F(CheckBoxLessonTest, SelectingShowWhatsThisShowsCheck10sTopicFirst)
 {
     rt::HelpService& help = rt::HelpService::instance();
-    EXPECT_EQ(help.HelpFile(), QStringLiteral("C:\\WINDOWS\\HELP\\Windows.hlp"));
+    EXPECT_EQ(help.HelpFile(), u"C:\\WINDOWS\\HELP\\Windows.hlp"_s);
     // Real topics come from the data folder, not the text for a missing one.
     const QString missing = help.topicText(987654);
     for (int topic : {0, 1})
@@ -132,19 +121,19 @@ TEST_F(CheckBoxLessonTest, SelectingShowWhatsThisShowsCheck10sTopicFirst)
 
     lesson.Check20[1].setWhatsThisHelpID(987654);
     lesson.Check20[1].ShowWhatsThis();
-    selectMethod(QStringLiteral("ShowWhatsThis"));
+    selectMethod(u"ShowWhatsThis"_s);
     // Check10 has no topic of its own yet: 0.
-    EXPECT_EQ(lesson.shownBeforeExplanation, help.topicText(0));
-    EXPECT_TRUE(lesson.Text200.Text().startsWith(QStringLiteral("1.[ShowWhatsThisの説明と主要ポイント]")));
+    EXPECT_EQ(help.lastShownText(), help.topicText(0));
+    EXPECT_TRUE(lesson.Text200.Text().startsWith(u"1.[ShowWhatsThisの説明と主要ポイント]"_s));
 
-    click(lesson.Check10);  // the demonstration gives it the topic in Text1
+    click(lesson.Check10); // the demonstration gives it the topic in Text1
     EXPECT_EQ(lesson.Check10.WhatsThisHelpID(), 1);
     EXPECT_EQ(help.lastShownText(), help.topicText(1));
-    selectMethod(QStringLiteral("Drag"));
-    EXPECT_EQ(lesson.Check10.WhatsThisHelpID(), 1);  // kept through selections and resets
-    lesson.shownBeforeExplanation.clear();
-    selectMethod(QStringLiteral("ShowWhatsThis"));
-    EXPECT_EQ(lesson.shownBeforeExplanation, help.topicText(1));
+    selectMethod(u"Drag"_s);
+    EXPECT_EQ(lesson.Check10.WhatsThisHelpID(), 1); // kept through selections and resets
+    lesson.Check20[1].ShowWhatsThis();
+    selectMethod(u"ShowWhatsThis"_s);
+    EXPECT_EQ(help.lastShownText(), help.topicText(1));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The Frame lesson where it departs from the framework: frames 70 high at home, and no
 // SetFocus step.
-#include "frame_lesson.h"
-#include "lesson_fixture.h"
+#include "lessons/basic/frame_lesson.h"
+#include "tests/support/lesson_fixture.h"
 
 using namespace testing_support;
 
@@ -20,20 +20,20 @@ void expectAtHome(const rt::Control& c, int t)
 
 TEST_F(FrameLessonTest, FramesAre70HighAfterStartUpResetAndSelection)
 {
-    EXPECT_EQ(lesson.Frame2.Height(), 115.0f);  // Load's 90 never shows
-    EXPECT_EQ(lesson.Frame20[1].Caption(), QStringLiteral("Frame20(1)"));
+    EXPECT_EQ(lesson.Frame2.Height(), 115.0f);
+    EXPECT_EQ(lesson.Frame20[1].Caption(), u"Frame20(1)"_s);
     EXPECT_EQ(lesson.Label100.Left(), 240.0f);
     for (int t = 0; t < 3; ++t)
         expectAtHome(target(t), t);
 
-    selectMethod(QStringLiteral("Move"));
+    selectMethod(u"Move"_s);
     for (int t = 0; t < 3; ++t)
-        click(target(t));  // moved away
+        click(target(t)); // moved away
     selectUsage(4);
-    click(target(1));      // "リセット" gives the reset's geometry
+    click(target(1)); // "リセット" gives the reset's geometry
     expectAtHome(target(1), 1);
 
-    selectMethod(QStringLiteral("ZOrder"));
+    selectMethod(u"ZOrder"_s);
     click(lesson.Command101);
     for (int t = 0; t < 3; ++t)
         expectAtHome(target(t), t);
@@ -41,9 +41,9 @@ TEST_F(FrameLessonTest, FramesAre70HighAfterStartUpResetAndSelection)
 
 TEST_F(FrameLessonTest, SetFocusDemonstratesNothing)
 {
-    selectMethod(QStringLiteral("SetFocus"));
-    EXPECT_EQ(usageCaptions().first(), QStringLiteral("フォーカス"));
-    EXPECT_TRUE(lesson.Text200.Text().startsWith(QStringLiteral("1.[SetFocusの説明と主要ポイント]")));
+    selectMethod(u"SetFocus"_s);
+    EXPECT_EQ(usageCaptions().first(), u"フォーカス"_s);
+    EXPECT_TRUE(lesson.Text200.Text().startsWith(u"1.[SetFocusの説明と主要ポイント]"_s));
     for (int u = 1; u <= 4; ++u) {
         selectUsage(u);
         QWidget* const focus = lesson.focusWidget();

@@ -1,9 +1,8 @@
 // The Line lesson: where it departs from the framework.
-#include "line_lesson.h"
-#include "started_lesson.h"
+#include "lessons/graphic_scroll/line_lesson.h"
+#include "tests/support/lesson_fixture.h"
 
 using namespace testing_support;
-using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -18,17 +17,17 @@ protected:
 
 TEST_F(LineLesson, OpensInRefreshWithItsCounterPanel)
 {
-    EXPECT_EQ(lesson.windowTitle(), QStringLiteral("Lineのメソッド のトワリス"));
-    EXPECT_EQ(lesson.SelectedMethod(), QStringLiteral("Refresh"));
+    EXPECT_EQ(lesson.windowTitle(), u"Lineのメソッド のトワリス"_s);
+    EXPECT_EQ(lesson.SelectedMethod()->name, u"Refresh"_s);
     EXPECT_EQ(lesson.SelectedUsage(), 1);
-    EXPECT_EQ(lesson.Option32.Caption(), QStringLiteral("Refresh未使用"));
+    EXPECT_EQ(lesson.Option32.Caption(), u"Refresh未使用"_s);
     EXPECT_FALSE(lesson.Option33.widget()->isVisible());
     EXPECT_FALSE(lesson.Option34.widget()->isVisible());
-    for (rt::TextBox* box : {&lesson.Text1, &lesson.Text2, &lesson.Text7}) {
-        EXPECT_EQ(box->Text(), QStringLiteral("0"));
+    for (rt::TextBox* box : {&lesson.panel.Text1, &lesson.panel.Text2, &lesson.panel.Text7}) {
+        EXPECT_EQ(box->Text(), u"0"_s);
         EXPECT_EQ(box->Top(), 150.0f);
     }
-    EXPECT_EQ(lesson.Label3.Top(), 135.0f);
+    EXPECT_EQ(lesson.panel.Label3.Top(), 135.0f);
     EXPECT_EQ(colours(), std::vector<rt::Color>({kGreen, kRed, kCyan}));
     EXPECT_EQ(line(2).X1(), 370.0f);
     EXPECT_EQ(line(2).Y1(), 300.0f);
@@ -40,8 +39,8 @@ TEST_F(LineLesson, OpensInRefreshWithItsCounterPanel)
     click(lesson.Command103);
     const QStringList about = lesson.Text200.Text().split(u"\r\n"_s);
     ASSERT_EQ(about.size(), 23);
-    EXPECT_EQ(about[0], QStringLiteral("[Lineのメソッドのトワリス]について"));
-    EXPECT_EQ(about[18], QStringLiteral("   - 「Lineのプロパティのトワリス」"));
+    EXPECT_EQ(about[0], u"[Lineのメソッドのトワリス]について"_s);
+    EXPECT_EQ(about[18], u"   - 「Lineのプロパティのトワリス」"_s);
 }
 
 TEST_F(LineLesson, OnlyTheTickedLabelsStartADemonstration)
@@ -49,15 +48,15 @@ TEST_F(LineLesson, OnlyTheTickedLabelsStartADemonstration)
     const QColor crossing = atCrossing();
     for (int k : {1, 2}) {
         click(lesson.Option(k));
-        clickAt(lesson, 485, 250);   // on all three lines
-        clickAt(lesson, 420, 275);   // on Line10 alone
-        clickAt(lesson, 100, 300);   // the window's background
+        clickAt(lesson, 485, 250); // on all three lines
+        clickAt(lesson, 420, 275); // on Line10 alone
+        clickAt(lesson, 100, 300); // the window's background
         lesson.Check52.setValue(rt::vbUnchecked);
         click(lesson.Label50);
         lesson.Check52.setValue(rt::vbChecked);
         EXPECT_EQ(colours(), std::vector<rt::Color>({kGreen, kRed, kCyan}));
-        EXPECT_EQ(lesson.Text1.Text(), QStringLiteral("0"));
-        EXPECT_EQ(lesson.Text2.Text(), QStringLiteral("0"));
+        EXPECT_EQ(lesson.panel.Text1.Text(), u"0"_s);
+        EXPECT_EQ(lesson.panel.Text2.Text(), u"0"_s);
         EXPECT_EQ(atCrossing(), crossing);
     }
 }
@@ -65,26 +64,25 @@ TEST_F(LineLesson, OnlyTheTickedLabelsStartADemonstration)
 TEST_F(LineLesson, RefreshTurnsTheLineGreenAndShowsItAtTheSplit)
 {
     std::vector<QColor> atThousand;
-    PaintSpy spy(lesson.Text2, [&] {
-        if (lesson.Text2.Text() == u"1000")
+    PaintSpy spy(lesson.panel.Text2, [&] {
+        if (lesson.panel.Text2.Text() == u"1000")
             atThousand.push_back(shownColour(lesson, 400, 250));
     });
     click(lesson.Label50);
     EXPECT_EQ(colours(), std::vector<rt::Color>({kGreen, kRefreshColour, kCyan}));
     EXPECT_EQ(atThousand, std::vector<QColor>({rt::toQColor(kRed), rt::toQColor(kRefreshColour)}));
-    EXPECT_EQ(line(1).paintedBorderColor(), kRefreshColour);
-    EXPECT_EQ(lesson.Text2.Text(), QStringLiteral("2000"));
-    EXPECT_EQ(lesson.Text1.Text(), QStringLiteral("0"));
-    EXPECT_EQ(lesson.Text7.Text(), QStringLiteral("0"));
+    EXPECT_EQ(lesson.panel.Text2.Text(), u"2000"_s);
+    EXPECT_EQ(lesson.panel.Text1.Text(), u"0"_s);
+    EXPECT_EQ(lesson.panel.Text7.Text(), u"0"_s);
     selectUsage(2);
     EXPECT_EQ(colours(), std::vector<rt::Color>({kGreen, kRed, kCyan}));
-    EXPECT_EQ(lesson.Text2.Text(), QStringLiteral("0"));
+    EXPECT_EQ(lesson.panel.Text2.Text(), u"0"_s);
 
     // Without Refresh: the same colour for Line20(1), seen only once the count has ended.
-    const float x = 420, y = 300 - 50.0f * 100 / 230;   // on Line20(1) alone
+    const float x = 420, y = 300 - 50.0f * 100 / 230; // on Line20(1) alone
     std::vector<QColor> seen;
-    PaintSpy spy7(lesson.Text7, [&] {
-        if (lesson.Text7.Text() == u"1000" || lesson.Text7.Text() == u"2000")
+    PaintSpy spy7(lesson.panel.Text7, [&] {
+        if (lesson.panel.Text7.Text() == u"1000" || lesson.panel.Text7.Text() == u"2000")
             seen.push_back(shownColour(lesson, x, y));
     });
     click(lesson.Label51);
@@ -97,8 +95,8 @@ TEST_F(LineLesson, RefreshTurnsTheLineGreenAndShowsItAtTheSplit)
 TEST_F(LineLesson, ZOrderRestacksTheLinesWithoutMovingThem)
 {
     click(lesson.Option(2));
-    EXPECT_EQ(lesson.Option31.Caption(), QStringLiteral("ZOrder 0"));
-    EXPECT_FALSE(onScreen(lesson.Text1));
+    EXPECT_EQ(lesson.Option31.Caption(), u"ZOrder 0"_s);
+    EXPECT_FALSE(onScreen(lesson.panel.Text1));
     EXPECT_EQ(line(0).X2(), 600.0f);
     EXPECT_EQ(line(0).Y2(), 300.0f);
     struct Step {

@@ -4,37 +4,41 @@
 #include <QScrollBar>
 #include <functional>
 
-#include "sample_drive.h"
-#include "scrollbar_lesson.h"
-#include "started_lesson.h"
+#include "lessons/graphic_scroll/scrollbar_lesson.h"
+#include "tests/support/lesson_fixture.h"
+#include "tests/support/sample_drive.h"
 
 using namespace testing_support;
-using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
 const QString kSpreadsheet = u"Program Files/Microsoft Office/Office/Excel"_s;
 
-// What each orientation's lesson shows. Geometry is top, left, width, height.
-template <class Lesson> struct Expected;
+// What each orientation's lesson shows.
+template <class Lesson>
+struct Expected;
 
-template <> struct Expected<lessons::HScrollBarLesson> {
+template <>
+struct Expected<lessons::HScrollBarLesson> {
     static inline const QString control = u"HScrollBar"_s;
-    static inline const fw::Geometry homes[3] = {{200, 370, 250, 50}, {270, 370, 250, 50}, {340, 370, 250, 50}};
-    static inline const fw::Geometry pile[3] = {{200, 370, 200, 100}, {220, 400, 200, 100}, {240, 430, 200, 100}};
+    static inline const fw::Box homes[3] = {{370, 200, 250, 50}, {370, 270, 250, 50}, {370, 340, 250, 50}};
+    static inline const fw::Box pile[3] = {{370, 200, 200, 100}, {400, 220, 200, 100}, {430, 240, 200, 100}};
     static constexpr int refreshLines = 15;
     static inline const QString refreshLast =
         u"    - HScroll10,HScroll20(0),HScroll20(1)の各コントロールに書き込まれた内容をRefreshメソッドを使用していないので、カウント終了後に表示されます。"_s;
-    static inline const QString aboutLine13 = u"   - 使用されたメソッドの結果を確認する方法についての説明をしています。"_s;
+    static inline const QString aboutLine13 =
+        u"   - 使用されたメソッドの結果を確認する方法についての説明をしています。"_s;
 };
 
-template <> struct Expected<lessons::VScrollBarLesson> {
+template <>
+struct Expected<lessons::VScrollBarLesson> {
     static inline const QString control = u"VScrollBar"_s;
-    static inline const fw::Geometry homes[3] = {{200, 390, 50, 150}, {200, 480, 50, 150}, {200, 570, 50, 150}};
-    static inline const fw::Geometry pile[3] = {{150, 420, 100, 200}, {180, 450, 100, 200}, {210, 480, 100, 200}};
+    static inline const fw::Box homes[3] = {{390, 200, 50, 150}, {480, 200, 50, 150}, {570, 200, 50, 150}};
+    static inline const fw::Box pile[3] = {{420, 150, 100, 200}, {450, 180, 100, 200}, {480, 210, 100, 200}};
     static constexpr int refreshLines = 16;
     static inline const QString refreshLast = u"   　(1)の場合の変化を比較確認します。"_s;
-    static inline const QString aboutLine13 = u"   - 使用されたメソッドの結果を確認する方法についての説明しています。"_s;
+    static inline const QString aboutLine13 =
+        u"   - 使用されたメソッドの結果を確認する方法についての説明しています。"_s;
 };
 
 template <class Lesson>
@@ -45,13 +49,10 @@ protected:
 
     rt::ScrollBar& bar(int t) { return this->lesson.bar(t); }
     QList<int> values() { return {bar(0).Value(), bar(1).Value(), bar(2).Value()}; }
-    QStringList counts() { return {this->lesson.Text1.Text(), this->lesson.Text2.Text(), this->lesson.Text7.Text()}; }
-    QList<float> geometry(int t)
+    QStringList counts()
     {
-        const rt::Control& c = bar(t);
-        return {c.Top(), c.Left(), c.Width(), c.Height()};
+        return {this->lesson.panel.Text1.Text(), this->lesson.panel.Text2.Text(), this->lesson.panel.Text7.Text()};
     }
-    static QList<float> geometry(const fw::Geometry& g) { return {g.top, g.left, g.width, g.height}; }
     // The windowed control that lies in front at a point of the window (user units).
     QWidget* frontAt(float x, float y) { return this->lesson.childAt(pixelOf(this->lesson, x, y)); }
 };
@@ -77,14 +78,14 @@ TYPED_TEST(ScrollBarLessonTest, OpensWithSixMethodsAndTheBarsHomeAtValue0)
     EXPECT_EQ(l.Label100.Left(), 220.0f);
     EXPECT_EQ(l.Frame1.Height(), 155.0f);
     EXPECT_EQ(l.Frame2.Width(), 130.0f);
-    EXPECT_EQ(l.methodCount(), 6);
-    EXPECT_EQ(l.methodOption(u"OLEDrag"_s), 0);
+    EXPECT_EQ(int(l.methods().size()), 6);
+    EXPECT_FALSE(methodNames(l).contains(u"OLEDrag"_s));
     EXPECT_EQ(l.Option(3).Caption(), u"Refresh"_s);
     EXPECT_EQ(l.Option(6).Caption(), u"ZOrder"_s);
     EXPECT_EQ(this->values(), (QList<int>{0, 0, 0}));
     for (int t = 0; t < 3; ++t) {
         SCOPED_TRACE(t);
-        EXPECT_EQ(this->geometry(t), this->geometry(TestFixture::E::homes[t]));
+        EXPECT_EQ(boxOf(this->bar(t)), TestFixture::E::homes[t]);
         EXPECT_EQ(this->bar(t).Max(), 32767);
     }
     EXPECT_TRUE(l.Text200.Text().startsWith(u"1.[Dragの説明と主要ポイント]\r\n"_s));
@@ -101,7 +102,7 @@ TYPED_TEST(ScrollBarLessonTest, ClicksOnABarOnlyScrollItWhileTheWindowStartsTarg
         for (int t = 0; t < 3; ++t) {
             scrollForward(this->bar(t));
             EXPECT_EQ(this->bar(t).Value(), 2);
-            EXPECT_EQ(this->geometry(t), this->geometry(TestFixture::E::homes[t]));
+            EXPECT_EQ(boxOf(this->bar(t)), TestFixture::E::homes[t]);
         }
         EXPECT_TRUE(this->drive.starts().isEmpty());
         EXPECT_EQ(this->counts(), panel);
@@ -124,14 +125,14 @@ TYPED_TEST(ScrollBarLessonTest, ZOrderPilesTheBarsAndLabelClicksRestackThem)
     this->bar(1).setValue(5000);
     this->selectMethod(u"ZOrder"_s);
     EXPECT_EQ(this->values(), (QList<int>{0, 0, 0}));
-    EXPECT_FALSE(onScreen(l.Text7));
-    EXPECT_FALSE(onScreen(l.Label1));
+    EXPECT_FALSE(onScreen(l.panel.Text7));
+    EXPECT_FALSE(onScreen(l.panel.Label1));
     for (int t = 0; t < 3; ++t) {
         SCOPED_TRACE(t);
-        EXPECT_EQ(this->geometry(t), this->geometry(TestFixture::E::pile[t]));
+        EXPECT_EQ(boxOf(this->bar(t)), TestFixture::E::pile[t]);
     }
     // Where all three overlap, and where only the first two do.
-    const fw::Geometry* pile = TestFixture::E::pile;
+    const fw::Box* pile = TestFixture::E::pile;
     const QPointF all(pile[2].left + 5, pile[2].top + 5), firstTwo(pile[1].left + 5, pile[1].top + 5);
     struct Step {
         int usage;
@@ -157,12 +158,11 @@ TYPED_TEST(ScrollBarLessonTest, ZOrderPilesTheBarsAndLabelClicksRestackThem)
 TYPED_TEST(ScrollBarLessonTest, TextsOfTheOrientation)
 {
     auto& l = this->lesson;
-    const fw::Lines refresh = l.texts().methodLines(u"Refresh"_s);
+    const fw::Lines refresh = shownLines(l, u"Refresh"_s);
     ASSERT_EQ(refresh.size(), TestFixture::E::refreshLines);
     EXPECT_EQ(refresh.back(), TestFixture::E::refreshLast);
-    const QString names = l.params().targets[0].name + u"、"_s + l.params().targets[1].name + u"、"_s +
-                          l.params().targets[2].name;
-    EXPECT_EQ(l.texts().methodLines(u"Move"_s)[5],
+    const QString names = l.target(0).fullName() + u"、"_s + l.target(1).fullName() + u"、"_s + l.target(2).fullName();
+    EXPECT_EQ(shownLines(l, u"Move"_s)[5],
               u"  (3) [XおよびY軸方向] の場合:各コントロールか各ラベル"_s + names + u"をクリックします。"_s);
     click(l.Command103);
     const QStringList about = l.Text200.Text().split(u"\r\n"_s);
@@ -173,12 +173,14 @@ TYPED_TEST(ScrollBarLessonTest, TextsOfTheOrientation)
 TEST(VScrollBarLessonTexts, RefreshTextIsTheFrameworksWithTheSpreadsheetLineAndCount500)
 {
     lessons::VScrollBarLesson lesson;
-    const fw::Lines refresh = lesson.texts().methodLines(u"Refresh"_s);
+    lesson.Show();
+    const fw::Lines refresh = shownLines(lesson, u"Refresh"_s);
     ASSERT_EQ(refresh.size(), 16);
     EXPECT_EQ(refresh[1], u" 　- コントロールを強制的に更新します。"_s);
     EXPECT_EQ(refresh[7], u"   - Excelをオープンしたとき、画面の半分程度の大きさになるようにしておきます。"_s);
-    EXPECT_EQ(refresh[11],
-              u"   - VScroll10,VScroll20(0),VScroll20(1)の各コントロールにカウント数500のとき,Refreshメソッドを実行します。"_s);
+    EXPECT_EQ(
+        refresh[11],
+        u"   - VScroll10,VScroll20(0),VScroll20(1)の各コントロールにカウント数500のとき,Refreshメソッドを実行します。"_s);
 }
 
 // The horizontal lesson stands for both in the flow that they share.
@@ -187,8 +189,8 @@ class HScrollBarLessonTest : public ScrollBarLessonTest<lessons::HScrollBarLesso
 TEST_F(HScrollBarLessonTest, ResetAndTheCounterPanelPutTheValuesBackTo0)
 {
     selectMethod(u"Refresh"_s);
-    EXPECT_EQ(lesson.Text1.Top(), 150.0f);
-    EXPECT_EQ(lesson.Label3.Top(), 135.0f);
+    EXPECT_EQ(lesson.panel.Text1.Top(), 150.0f);
+    EXPECT_EQ(lesson.panel.Label3.Top(), 135.0f);
     struct Case {
         const char* step;
         std::function<void()> act;
@@ -204,7 +206,7 @@ TEST_F(HScrollBarLessonTest, ResetAndTheCounterPanelPutTheValuesBackTo0)
     lesson.Frame2.setWidth(90);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
-        rt::TextBox* counters[] = {&lesson.Text1, &lesson.Text2, &lesson.Text7};
+        rt::TextBox* counters[] = {&lesson.panel.Text1, &lesson.panel.Text2, &lesson.panel.Text7};
         for (int t = 0; t < 3; ++t) {
             bar(t).setValue(7 + t);
             counters[t]->setText(QString::number(7 + t));
@@ -213,8 +215,8 @@ TEST_F(HScrollBarLessonTest, ResetAndTheCounterPanelPutTheValuesBackTo0)
         EXPECT_EQ(values(), c.values);
         EXPECT_EQ(counts(), c.counts);
     }
-    EXPECT_EQ(lesson.Frame2.Width(), 130.0f);   // the reset put it back
-    EXPECT_FALSE(onScreen(lesson.Text7));
+    EXPECT_EQ(lesson.Frame2.Width(), 130.0f); // the reset put it back
+    EXPECT_FALSE(onScreen(lesson.panel.Text7));
 }
 
 // What the screen showed, in order: the counter box's text at each of its paints, and "*" with
@@ -223,8 +225,9 @@ struct ShownLog {
     QStringList shown;
     PaintSpy box, bar;
     ShownLog(rt::TextBox& counter, rt::ScrollBar& target)
-        : box(counter, [this, &counter] { shown << counter.Text(); }),
-          bar(target, [this, &target] { shown << u"*"_s + QString::number(static_cast<QScrollBar*>(target.widget())->value()); })
+        : box(counter, [this, &counter] { shown << counter.Text(); }), bar(target, [this, &target] {
+              shown << u"*"_s + QString::number(static_cast<QScrollBar*>(target.widget())->value());
+          })
     {
     }
 };
@@ -234,7 +237,7 @@ TEST_F(HScrollBarLessonTest, RefreshMovesTheBarAndStartsTheSpreadsheetUnderEvery
     drive.addProgram(kSpreadsheet);
     selectMethod(u"Refresh"_s);
     rt::Label* labels[] = {&lesson.Label40, &lesson.Label50, &lesson.Label51};
-    rt::TextBox* counters[] = {&lesson.Text1, &lesson.Text2, &lesson.Text7};
+    rt::TextBox* counters[] = {&lesson.panel.Text1, &lesson.panel.Text2, &lesson.panel.Text7};
     struct Case {
         int usage, target;
         bool counted, refreshed;
@@ -288,7 +291,7 @@ TEST_F(HScrollBarLessonTest, RefreshWithoutTheSpreadsheetShowsError53AfterMoving
     EXPECT_EQ(bar(2).Value(), 5000);
     runEventLoop();
     EXPECT_EQ(static_cast<QScrollBar*>(bar(2).widget())->value(), 5000);
-    EXPECT_EQ(lesson.Text7.Text(), u"0"_s);
+    EXPECT_EQ(lesson.panel.Text7.Text(), u"0"_s);
 }
 
 } // namespace

@@ -1,9 +1,8 @@
 // The Shape lesson: where it departs from the framework.
-#include "shape_lesson.h"
-#include "started_lesson.h"
+#include "lessons/graphic_scroll/shape_lesson.h"
+#include "tests/support/lesson_fixture.h"
 
 using namespace testing_support;
-using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -25,14 +24,14 @@ protected:
 
 TEST_F(ShapeLesson, OpensInMoveWithTheMovePanel)
 {
-    EXPECT_EQ(lesson.windowTitle(), QStringLiteral("Shapeのメソッド のトワリス"));
-    EXPECT_EQ(lesson.SelectedMethod(), QStringLiteral("Move"));
+    EXPECT_EQ(lesson.windowTitle(), u"Shapeのメソッド のトワリス"_s);
+    EXPECT_EQ(lesson.SelectedMethod()->name, u"Move"_s);
     EXPECT_EQ(lesson.SelectedUsage(), 1);
-    EXPECT_EQ(lesson.Option34.Caption(), QStringLiteral("リセット"));
-    const QStringList panel = {lesson.Text1.Text(), lesson.Text2.Text(), lesson.Text3.Text(),
-                               lesson.Text4.Text(), lesson.Text5.Text(), lesson.Text6.Text()};
+    EXPECT_EQ(lesson.Option34.Caption(), u"リセット"_s);
+    const QStringList panel = {lesson.panel.Text1.Text(), lesson.panel.Text2.Text(), lesson.panel.Text3.Text(),
+                               lesson.panel.Text4.Text(), lesson.panel.Text5.Text(), lesson.panel.Text6.Text()};
     EXPECT_EQ(panel, QStringList({u"10"_s, u"10"_s, u"100"_s, u"100"_s, u"10"_s, u"10"_s}));
-    EXPECT_TRUE(onScreen(lesson.Text6));
+    EXPECT_TRUE(onScreen(lesson.panel.Text6));
     EXPECT_EQ(lesson.Frame1.Height(), 100.0f);
     EXPECT_EQ(lesson.Label40.Width(), 75.0f);
     EXPECT_EQ(lesson.Label51.Width(), 70.0f);
@@ -43,14 +42,14 @@ TEST_F(ShapeLesson, OpensInMoveWithTheMovePanel)
     // The same state after the reset button.
     click(lesson.Option(3));
     click(lesson.Command101);
-    EXPECT_EQ(lesson.SelectedMethod(), QStringLiteral("Move"));
+    EXPECT_EQ(lesson.SelectedMethod()->name, u"Move"_s);
     expectHome(0);
 
     click(lesson.Command103);
     const QStringList about = lesson.Text200.Text().split(u"\r\n"_s);
     ASSERT_EQ(about.size(), 23);
-    EXPECT_EQ(about[0], QStringLiteral("[Shapeのメソッドのトワリス]について"));
-    EXPECT_EQ(about[18], QStringLiteral("   - 「Shapeのプロパティのトワリス」"));
+    EXPECT_EQ(about[0], u"[Shapeのメソッドのトワリス]について"_s);
+    EXPECT_EQ(about[18], u"   - 「Shapeのプロパティのトワリス」"_s);
 }
 
 TEST_F(ShapeLesson, AClickOnAnyShapeIsAClickOnTheWindow)
@@ -77,7 +76,7 @@ TEST_F(ShapeLesson, ResetUsageBringsShape10ToThePressAndHomeOnTheClick)
     selectUsage(4);
     for (const bool ticked : {true, false}) {
         lesson.Check51.setValue(ticked ? rt::vbChecked : rt::vbUnchecked);
-        const QPointF at = centre(1);   // a press on Shape20(0)
+        const QPointF at = centre(1); // a press on Shape20(0)
         const QPoint pixel = pixelOf(lesson, float(at.x()), float(at.y()));
         QTest::mousePress(&lesson, Qt::LeftButton, {}, pixel);
         EXPECT_NEAR(lesson.Shape10.Left() + 40, at.x(), 0.5);
@@ -97,17 +96,15 @@ TEST_F(ShapeLesson, ZOrderChangesWhichShapeIsSeenWhereAllThreeOverlap)
     EXPECT_EQ(shape(1).Left(), 390.0f);
     EXPECT_EQ(shape(2).Top(), 240.0f);
     EXPECT_EQ(shape(0).Width(), 200.0f);
-    const float x = 490, y = 270;   // inside all three squares
+    const float x = 490, y = 270; // inside all three squares
     struct Step {
         rt::Label lessons::ShapeLesson::*label;
         int usage;
         rt::Color seen;
     };
     const Step steps[] = {
-        {&lessons::ShapeLesson::Label50, 1, kShape20_0},
-        {&lessons::ShapeLesson::Label50, 2, kShape20_1},
-        {&lessons::ShapeLesson::Label40, 1, kShape10},
-        {&lessons::ShapeLesson::Label40, 2, kShape20_1},
+        {&lessons::ShapeLesson::Label50, 1, kShape20_0}, {&lessons::ShapeLesson::Label50, 2, kShape20_1},
+        {&lessons::ShapeLesson::Label40, 1, kShape10},   {&lessons::ShapeLesson::Label40, 2, kShape20_1},
         {&lessons::ShapeLesson::Label51, 2, kShape20_0},
     };
     for (const Step& s : steps) {
@@ -133,37 +130,34 @@ TEST_F(ShapeLesson, RefreshShowsTheNewColourAtTheSplitOnlyWhenUsed)
         bool seenAtSplit;
     };
     for (const Case c : {Case{1, true}, Case{2, false}}) {
-        selectUsage(c.usage);   // the colours back, seen once the event loop has run
+        selectUsage(c.usage); // the colours back, seen once the event loop has run
         runEventLoop();
         ASSERT_EQ(shownColour(lesson, float(at.x()), float(at.y())), rt::toQColor(kShape10));
         // What the screen shows at Shape10 each time the counter box paints "1000": once
         // before the split and once after it.
         std::vector<QColor> atThousand;
-        std::vector<rt::Color> paintedAtThousand;
-        PaintSpy spy(lesson.Text1, [&] {
-            if (lesson.Text1.Text() == u"1000") {
+        PaintSpy spy(lesson.panel.Text1, [&] {
+            if (lesson.panel.Text1.Text() == u"1000") {
                 atThousand.push_back(shownColour(lesson, float(at.x()), float(at.y())));
-                paintedAtThousand.push_back(lesson.Shape10.paintedBackColor());
             }
         });
         click(lesson.Label40);
         const rt::Color afterSplit = c.seenAtSplit ? 0x008000 : kShape10;
         EXPECT_EQ(atThousand, std::vector<QColor>({rt::toQColor(kShape10), rt::toQColor(afterSplit)}));
-        EXPECT_EQ(paintedAtThousand, std::vector<rt::Color>({kShape10, afterSplit}));
-        EXPECT_EQ(lesson.Text1.Text(), QStringLiteral("2000"));
+        EXPECT_EQ(lesson.panel.Text1.Text(), u"2000"_s);
         EXPECT_EQ(shownColour(lesson, float(at.x()), float(at.y())), rt::toQColor(afterSplit));
-        runEventLoop();   // the demonstration has ended: now the new colour shows either way
+        runEventLoop(); // the demonstration has ended: now the new colour shows either way
         EXPECT_EQ(shownColour(lesson, float(at.x()), float(at.y())), rt::toQColor(0x008000));
     }
     // The third usage has no handler: the colour stays until "Refresh使用" puts it back.
     selectUsage(3);
     EXPECT_EQ(lesson.Shape10.BackColor(), 0x008000u);
-    EXPECT_EQ(lesson.Text1.Text(), QStringLiteral("2000"));
+    EXPECT_EQ(lesson.panel.Text1.Text(), u"2000"_s);
     click(lesson.Label40);
-    EXPECT_EQ(lesson.Text1.Text(), QStringLiteral("2000"));
+    EXPECT_EQ(lesson.panel.Text1.Text(), u"2000"_s);
     selectUsage(1);
     EXPECT_EQ(lesson.Shape10.BackColor(), kShape10);
-    EXPECT_EQ(lesson.Text1.Text(), QStringLiteral("0"));
+    EXPECT_EQ(lesson.panel.Text1.Text(), u"0"_s);
 }
 
 } // namespace

@@ -1,0 +1,268 @@
+#include "runtime/controls/control.h"
+
+#include <QDrag>
+#include <QFont>
+#include <QPalette>
+
+#include "runtime/events/dispatch.h"
+#include "runtime/services/drag.h"
+#include "runtime/services/help.h"
+
+namespace rt {
+
+namespace {
+const char* const kOwnerProperty = "rtControl";
+}
+
+Control::Control(Container& parent, QString name, int index) : parent_(&parent), name_(std::move(name)), index_(index)
+{
+    parent_->addControl(this);
+}
+
+Control::~Control()
+{
+    parent_->removeControl(this);
+    if (widget_)
+        delete widget_.data();
+}
+
+QString Control::fullName() const { return index_ < 0 ? name_ : u"%1(%2)"_s.arg(name_).arg(index_); }
+
+void Control::setWidget(QWidget* widget)
+{
+    widget_ = widget;
+    widget->setObjectName(fullName());
+    widget->setProperty(kOwnerProperty, QVariant::fromValue(reinterpret_cast<quintptr>(this)));
+    applyColors();
+    applyFont();
+    applyGeometry();
+    widget->show();
+}
+
+Control* Control::fromWidget(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        const QVariant v = w->property(kOwnerProperty);
+        if (v.isValid())
+            return reinterpret_cast<Control*>(v.value<quintptr>());
+    }
+    return nullptr;
+}
+
+void Control::applyGeometry()
+{
+    if (widget_)
+        widget_->setGeometry(parent_->toPixelRect(left_, top_, width_, height_));
+}
+
+void Control::setLeft(float v)
+{
+    left_ = v;
+    applyGeometry();
+}
+void Control::setTop(float v)
+{
+    top_ = v;
+    applyGeometry();
+}
+void Control::setWidth(float v)
+{
+    width_ = v;
+    applyGeometry();
+}
+void Control::setHeight(float v)
+{
+    height_ = v;
+    applyGeometry();
+}
+
+void Control::Move(float left, std::optional<float> top, std::optional<float> width, std::optional<float> height)
+{
+    left_ = left;
+    if (top)
+        top_ = *top;
+    if (width)
+        width_ = *width;
+    if (height)
+        height_ = *height;
+    applyGeometry();
+}
+
+void Control::setEnabled(bool on)
+{
+    enabled_ = on;
+    if (widget_)
+        widget_->setEnabled(on);
+}
+
+void Control::setVisible(bool on)
+{
+    visible_ = on;
+    if (widget_)
+        widget_->setVisible(on);
+}
+
+void Control::setBackColor(Color c)
+{
+    backColor_ = c;
+    requestColors();
+}
+
+void Control::setForeColor(Color c)
+{
+    foreColor_ = c;
+    requestColors();
+}
+
+void Control::requestColors()
+{
+    if (holdBackWhileHandlerRuns())
+        colorsPending_ = true;
+    else
+        applyColors();
+}
+
+void Control::showPending()
+{
+    if (!colorsPending_)
+        return;
+    colorsPending_ = false;
+    applyColors();
+}
+
+void Control::applyColors()
+{
+    shownBackColor_ = backColor_;
+    QWidget* w = colorWidget();
+    if (!w)
+        return;
+    QPalette pal = w->palette();
+    const QColor back = toQColor(backColor_);
+    const QColor fore = toQColor(foreColor_);
+    pal.setColor(QPalette::Window, back);
+    pal.setColor(QPalette::Button, back);
+    pal.setColor(QPalette::Base, back);
+    pal.setColor(QPalette::WindowText, fore);
+    pal.setColor(QPalette::ButtonText, fore);
+    pal.setColor(QPalette::Text, fore);
+    w->setPalette(pal);
+}
+
+void Control::setFontSize(float points)
+{
+    fontSize_ = points;
+    applyFont();
+}
+void Control::setFontBold(bool on)
+{
+    fontBold_ = on;
+    applyFont();
+}
+void Control::setFontUnderline(bool on)
+{
+    fontUnderline_ = on;
+    applyFont();
+}
+
+void Control::applyFont()
+{
+    if (!widget_)
+        return;
+    QFont f = widget_->font();
+    f.setPointSizeF(double(fontSize_));
+    f.setBold(fontBold_);
+    f.setUnderline(fontUnderline_);
+    widget_->setFont(f);
+}
+
+void Control::Refresh()
+{
+    showPending();
+    if (widget_)
+        widget_->repaint();
+}
+
+void Control::SetFocus()
+{
+    if (!widget_)
+        return;
+    if (QWidget* window = widget_->window(); window && !window->isActiveWindow())
+        window->activateWindow();
+    widget_->setFocus(Qt::OtherFocusReason);
+}
+
+void Control::ZOrder(int position)
+{
+    if (!widget_)
+        return;
+    if (position == 0)
+        widget_->raise();
+    else
+        widget_->lower();
+}
+
+void Control::Drag(int action)
+{
+    if (!widget_)
+        return;
+    DragService& drag = DragService::instance();
+    switch (action) {
+    case vbBeginDrag:
+        drag.begin(*widget_, [this](QWidget& receiver, QPoint pixel) { dropped(receiver, pixel); });
+        break;
+    case vbEndDrag: drag.end(*widget_); break;
+    default: drag.cancel(*widget_); break;
+    }
+}
+
+void Control::dropped(QWidget& receiver, QPoint pixel)
+{
+    if (Control* target = fromWidget(&receiver)) {
+        if (!target->DragDrop)
+            return;
+        const QPointF at = target->Parent().toUnits(receiver.mapTo(target->Parent().clientWidget(), pixel));
+        dispatch([&] { target->DragDrop(*this, float(at.x()), float(at.y())); });
+    } else if (auto* form = dynamic_cast<Container*>(&receiver)) {
+        form->droppedOnBackground(*this, pixel);
+    }
+}
+
+void Control::OLEDrag()
+{
+    DataObject data;
+    std::int32_t allowed = vbDropEffectCopy | vbDropEffectMove;
+    if (OLEStartDrag)
+        dispatch([&] { OLEStartDrag(data, allowed); });
+    if (data.empty() || !widget_)
+        return; // nothing offered: the drag ends here, with no effect
+    auto* drag = new QDrag(widget_);
+    drag->setMimeData(data.toMimeData());
+    Qt::DropActions actions;
+    if (allowed & vbDropEffectCopy)
+        actions |= Qt::CopyAction;
+    if (allowed & vbDropEffectMove)
+        actions |= Qt::MoveAction;
+    drag->exec(actions ? actions : Qt::CopyAction);
+}
+
+void Control::ShowWhatsThis()
+{
+    if (widget_)
+        HelpService::instance().showWhatsThis(*widget_, whatsThisHelpId_);
+}
+
+void Control::raiseClick()
+{
+    if (Click)
+        dispatch(Click);
+}
+
+// --- CaptionedControl --------------------------------------------------------------------
+
+void CaptionedControl::setCaption(const QString& text)
+{
+    caption_ = text;
+    applyCaption();
+}
+
+} // namespace rt

@@ -1,0 +1,19 @@
+#pragma once
+// The program: Qt's application set up as a lesson program expects it.
+#include <QString>
+
+#include "runtime/language/literals.h"
+
+namespace rt {
+
+// Gives the running QApplication the look and names that every lesson shares (style, Japanese
+// default font, company). `title` is the program's name: the title of every message box.
+void setUpApplication(const QString& title, const QString& version = u"1.00"_s);
+
+// The program's title.
+QString appTitle();
+
+// The language's End: quits the program at once.
+void End();
+
+} // namespace rt

@@ -1,0 +1,59 @@
+#include "runtime/events/msgbox.h"
+
+#include <QMessageBox>
+#include <utility>
+
+#include "runtime/events/application.h"
+#include "runtime/language/errors.h"
+#include "runtime/language/literals.h"
+
+namespace rt {
+namespace {
+
+MessageBoxPresenter& presenter()
+{
+    static MessageBoxPresenter p;
+    return p;
+}
+
+void showReal(const MessageBoxRequest& request)
+{
+    QMessageBox box;
+    box.setWindowTitle(request.title);
+    box.setText(request.text);
+    box.setStandardButtons(QMessageBox::Ok);
+    switch (request.icon) {
+    case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    }
+    box.exec();
+}
+
+} // namespace
+
+void MsgBox(const QString& prompt, MsgIcon icon)
+{
+    QString text = prompt;
+    text.replace(u"\r\n"_s, u"\n"_s);
+    text.replace(u'\r', u'\n');
+    const MessageBoxRequest request{appTitle(), text, icon};
+    if (presenter())
+        presenter()(request);
+    else
+        showReal(request);
+}
+
+void showRuntimeError(const RuntimeError& error)
+{
+    QString text = u"実行時エラー '%1':\n\n%2"_s.arg(int(error.number())).arg(error.message());
+    if (!error.detail().isEmpty())
+        text += u"\n\n"_s + error.detail();
+    MsgBox(text, MsgIcon::Critical);
+}
+
+MessageBoxPresenter setMessageBoxPresenter(MessageBoxPresenter p) { return std::exchange(presenter(), std::move(p)); }
+
+} // namespace rt

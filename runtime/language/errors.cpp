@@ -1,0 +1,35 @@
+#include "runtime/language/errors.h"
+
+#include "runtime/language/literals.h"
+
+namespace rt {
+
+QString errorMessage(ErrorNumber number)
+{
+    switch (number) {
+    case ErrorNumber::InvalidCall: return u"プロシージャの呼び出し、または引数が不正です。"_s;
+    case ErrorNumber::Overflow: return u"オーバーフローしました。"_s;
+    case ErrorNumber::SubscriptOutOfRange: return u"インデックスが有効範囲にありません。"_s;
+    case ErrorNumber::TypeMismatch: return u"型が一致しません。"_s;
+    case ErrorNumber::FileNotFound: return u"ファイルが見つかりません。"_s;
+    case ErrorNumber::PathNotFound: return u"パスが見つかりません。"_s;
+    case ErrorNumber::ObjectLacksMember:
+        return u"オブジェクトは、このプロパティまたはメソッドをサポートしていません。"_s;
+    case ErrorNumber::InvalidPicture: return u"ピクチャが不正です。"_s;
+    }
+    return u"アプリケーション定義またはオブジェクト定義のエラーです。"_s;
+}
+
+RuntimeError::RuntimeError(ErrorNumber number) : RuntimeError(number, QString()) {}
+
+RuntimeError::RuntimeError(ErrorNumber number, QString detail)
+    : std::runtime_error(errorMessage(number).toStdString()), number_(number), detail_(std::move(detail))
+{
+}
+
+QString RuntimeError::message() const { return errorMessage(number_); }
+
+void raise(ErrorNumber number) { throw RuntimeError(number); }
+void raise(ErrorNumber number, const QString& detail) { throw RuntimeError(number, detail); }
+
+} // namespace rt

@@ -1,0 +1,16 @@
+// Every test program runs on a QApplication of its own: headless, unless it was started through
+// tests/desktop/on-desktop.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include "runtime/events/application.h"
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("ON_TEST_DESKTOP"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    rt::setUpApplication(u"lessontests"_s);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
