@@ -177,4 +177,16 @@ Lines zOrderText()
     };
 }
 
+QString zOrderDescription()
+{
+    return u"  　- コントロールあるいはフォームを、重なりの最前面または最背面に配置します。"_s;
+}
+
+Lines zOrderTextDescribed()
+{
+    Lines lines = zOrderText();
+    lines.insert(1, zOrderDescription());
+    return lines;
+}
+
 } // namespace fw

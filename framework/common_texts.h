@@ -22,5 +22,8 @@ Lines moveTextNamingControls();
 Lines oleDragTextSpaced();
 // Everything under the two section headings stands one blank deeper.
 Lines refreshTextIndented();
+// With a description as line 2.
+Lines zOrderTextDescribed();
+QString zOrderDescription();
 
 } // namespace fw

@@ -21,6 +21,7 @@
 namespace rt {
 
 enum DragAction { vbCancel = 0, vbBeginDrag = 1, vbEndDrag = 2 };
+enum OLEDragModes { vbOLEDragManual = 0, vbOLEDragAutomatic = 1 };
 enum OLEDropModes { vbOLEDropNone = 0, vbOLEDropManual = 1, vbOLEDropAutomatic = 2 };
 
 class Control : public display::HeldBack {
@@ -68,7 +69,9 @@ public:
 
     int DragMode() const { return dragMode_; }
     void setDragMode(int mode) { dragMode_ = mode; }
-    // Stored as set; a control accepts OLE drops only where its kind handles them.
+    // Stored as set; a control gives and takes OLE drags only where its kind handles them.
+    int OLEDragMode() const { return oleDragMode_; }
+    void setOLEDragMode(int mode) { oleDragMode_ = mode; }
     int OLEDropMode() const { return oleDropMode_; }
     void setOLEDropMode(int mode) { oleDropMode_ = mode; }
     std::int32_t WhatsThisHelpID() const { return whatsThisHelpId_; }
@@ -129,6 +132,7 @@ private:
     bool fontBold_ = false;
     bool fontUnderline_ = false;
     int dragMode_ = 0;
+    int oleDragMode_ = vbOLEDragManual;
     int oleDropMode_ = vbOLEDropNone;
     std::int32_t whatsThisHelpId_ = 0;
     Color shownBackColor_ = 0;

@@ -13,8 +13,15 @@ enum class ErrorNumber : int {
     Overflow = 6,
     SubscriptOutOfRange = 9,
     TypeMismatch = 13,
+    BadFileNumber = 52,
     FileNotFound = 53,
+    PermissionDenied = 70,
     PathNotFound = 76,
+    NoLinkPartner = 282,
+    LinkRefused = 285,
+    LinkTimeout = 286,
+    NoLink = 293,
+    InvalidPropertyValue = 380,
     ObjectLacksMember = 438, // the object has no such property or method
     InvalidPicture = 481,
 };
