@@ -12,7 +12,7 @@ Picture LoadPicture(const QString& path)
 {
     if (path.isEmpty())
         return Picture();
-    const std::optional<QString> local = PathService::instance().resolve(path);
+    const std::optional<QString> local = localPath(path);
     if (!local || !QFileInfo(*local).isFile())
         raise(ErrorNumber::FileNotFound, path);
     QImageReader reader(*local);

@@ -15,15 +15,22 @@ enum class ErrorNumber : int {
     TypeMismatch = 13,
     BadFileNumber = 52,
     FileNotFound = 53,
+    FileAlreadyOpen = 55,
+    DiskFull = 61,
     PermissionDenied = 70,
     PathNotFound = 76,
     NoLinkPartner = 282,
     LinkRefused = 285,
     LinkTimeout = 286,
     NoLink = 293,
+    InvalidFileFormat = 321,
     InvalidPropertyValue = 380,
     ObjectLacksMember = 438, // the object has no such property or method
     InvalidPicture = 481,
+    NoObject = 31004,
+    NothingToPaste = 31007,
+    UnknownClass = 31023,
+    CannotActivateObject = 31027,
 };
 
 class RuntimeError : public std::runtime_error {

@@ -4,7 +4,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSaveFile>
+#include <QStandardPaths>
 
+#include "runtime/language/errors.h"
 #include "runtime/language/literals.h"
 
 namespace rt {
@@ -54,39 +57,20 @@ bool staysInside(const QString& root, const QString& path)
     return true;
 }
 
-} // namespace
-
-PathService& PathService::instance()
-{
-    static PathService service;
-    return service;
-}
-
-QString PathService::configuredDriveC()
+// The folders that make up the drive, in the order in which reads try them. Writes go to the first.
+QStringList driveFolders()
 {
     const QString setting = qEnvironmentVariable("METHODLESSONS_DRIVE_C");
-    return setting.isEmpty() ? defaultDataFolder() : QDir(setting).absolutePath();
+    if (!setting.isEmpty())
+        return {QDir::cleanPath(QDir(setting).absolutePath())};
+    const QString usersData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return {QDir::cleanPath(usersData + u"/velmarin/methodlessons"_s), QDir::cleanPath(defaultDataFolder())};
 }
 
-PathService::PathService() { drives_[u'C'] = configuredDriveC(); }
-
-QString PathService::driveFolder(QChar drive) const
+// The place of a Windows path under one of the drive's folders.
+std::optional<QString> placeUnder(const QString& root, const QString& windowsPath)
 {
-    const auto it = drives_.find(drive.toUpper());
-    return it == drives_.end() ? QString() : it->second;
-}
-
-void PathService::mapDrive(QChar drive, const QString& folder)
-{
-    drives_[drive.toUpper()] = QDir(folder).absolutePath();
-}
-
-std::optional<QString> PathService::resolve(const QString& windowsPath) const
-{
-    if (windowsPath.size() < 2 || !windowsPath[0].isLetter() || windowsPath[1] != u':')
-        return std::nullopt;
-    const QString root = QDir::cleanPath(driveFolder(windowsPath[0]));
-    if (root.isEmpty() || root == u".")
+    if (!windowsPath.startsWith(u"C:", Qt::CaseInsensitive))
         return std::nullopt;
     static const QRegularExpression separators(u"[\\\\/]"_s);
     QStringList parts;
@@ -107,6 +91,49 @@ std::optional<QString> PathService::resolve(const QString& windowsPath) const
     if (!staysInside(root, local))
         return std::nullopt;
     return local;
+}
+
+} // namespace
+
+std::optional<QString> localPath(const QString& windowsPath)
+{
+    std::optional<QString> local;
+    for (const QString& root : driveFolders()) {
+        local = placeUnder(root, windowsPath);
+        if (local && QFileInfo::exists(*local))
+            break;
+    }
+    return local;
+}
+
+void replaceFile(const QString& windowsPath, const QByteArray& contents)
+{
+    const std::optional<QString> folder = localPath(windowsPath + u"\\.."_s);
+    const std::optional<QString> local = placeUnder(driveFolders().first(), windowsPath);
+    if (!local || !folder || !QFileInfo(*folder).isDir())
+        raise(ErrorNumber::PathNotFound, windowsPath);
+    // So far the folder may stand only among the project's data.
+    QDir().mkpath(QFileInfo(*local).path());
+    QSaveFile file(*local);
+    if (!file.open(QIODevice::WriteOnly))
+        raise(ErrorNumber::PermissionDenied, windowsPath);
+    // Flushed apart: commit() overlooks a failure to write the last buffered bytes.
+    if (file.write(contents) != contents.size() || !file.flush() || !file.commit())
+        raise(ErrorNumber::DiskFull, windowsPath);
+}
+
+QStringList filesEndingIn(const QString& ending)
+{
+    QStringList paths;
+    for (const QString& root : driveFolders()) {
+        const QStringList folders = QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+        for (const QString& folder : folders + QStringList{QString()})
+            for (const QString& name : QDir(root + u'/' + folder).entryList({u'*' + ending}, QDir::Files))
+                paths << u"C:\\"_s + (folder.isEmpty() ? name : folder + u'\\' + name);
+    }
+    paths.removeDuplicates();
+    paths.sort();
+    return paths;
 }
 
 } // namespace rt

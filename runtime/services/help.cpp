@@ -28,7 +28,7 @@ void HelpService::load()
     loaded_ = true;
     if (helpFile_.isEmpty())
         return;
-    const std::optional<QString> local = PathService::instance().resolve(helpFile_);
+    const std::optional<QString> local = localPath(helpFile_);
     if (!local)
         return;
     QFile file(*local);

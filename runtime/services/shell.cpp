@@ -19,7 +19,7 @@ double Shell(const QString& pathname, int windowStyle)
     case vbMinimizedNoFocus: break;
     default: raise(ErrorNumber::InvalidCall);
     }
-    const std::optional<QString> local = PathService::instance().resolve(pathname);
+    const std::optional<QString> local = localPath(pathname);
     if (!local)
         raise(ErrorNumber::FileNotFound, pathname);
     const QFileInfo program(*local);

@@ -2,11 +2,15 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include "runtime/language/paths.h"
+#include "tests/support/lesson_fixture.h"
 #include "tests/support/sample_drive.h"
 
+using testing_support::errorNumberOf;
 using testing_support::SampleDrive;
 
 namespace {
@@ -63,7 +67,7 @@ TEST_F(MappedDrive, MapsInsideTheFolderAndRefusesTheRest)
     for (const Case& c : cases) {
         const QString path = QString::fromUtf16(c.windowsPath);
         SCOPED_TRACE(path.toStdString());
-        const std::optional<QString> local = rt::PathService::instance().resolve(path);
+        const std::optional<QString> local = rt::localPath(path);
         if (!c.local) {
             EXPECT_FALSE(local.has_value()) << local.value_or(QString()).toStdString();
             continue;
@@ -74,20 +78,58 @@ TEST_F(MappedDrive, MapsInsideTheFolderAndRefusesTheRest)
     }
 }
 
-TEST(PathSetting, NamesDriveCElseTheBuildsDataFolder)
+QByteArray contentsOf(const QString& windowsPath)
 {
-    const QByteArray saved = qgetenv("METHODLESSONS_DRIVE_C");
-    qputenv("METHODLESSONS_DRIVE_C", "/srv/lessons/c");
-    EXPECT_EQ(rt::PathService::configuredDriveC(), u"/srv/lessons/c"_s);
-    qunsetenv("METHODLESSONS_DRIVE_C");
-    // With no setting: the data folder the build assembled, pictures and spreadsheet in it.
-    const QDir data(rt::PathService::configuredDriveC());
-    EXPECT_EQ(data.absolutePath(), QDir(QString::fromUtf8(LESSONS_DATA_DIR)).absolutePath());
-    for (const char* f :
-         {"rumo_file12/OLEFL10.bmp", "rumo_file12/OLEFs30.bmp", "Program Files/Microsoft Office/Office/Excel"})
-        EXPECT_TRUE(data.exists(QString::fromLatin1(f))) << f;
-    if (!saved.isEmpty())
-        qputenv("METHODLESSONS_DRIVE_C", saved);
+    QFile file(rt::localPath(windowsPath).value_or(QString()));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(MappedDrive, WritesNothingOutsideTheDriveAndMakesNoFolder)
+{
+    for (const QString& path : {u"C:\\out\\new.txt"_s, u"C:\\secret.txt"_s, u"C:\\..\\x"_s, u"C:\\dangling"_s,
+                                u"C:\\none\\x"_s, u"C:\\"_s, u"D:\\x"_s})
+        EXPECT_EQ(errorNumberOf([&] { rt::replaceFile(path, "x"); }), 76) << path.toStdString();
+    EXPECT_EQ(errorNumberOf([] { rt::replaceFile(u"C:\\rumo_file12"_s, "x"); }), 70);
+    EXPECT_EQ(QDir(outside.path()).entryList(QDir::Files), QStringList{u"secret.txt"_s});
+    EXPECT_EQ(QFileInfo(outside.filePath(u"secret.txt"_s)).size(), 0);
+}
+
+TEST_F(MappedDrive, AWriteThatFailsMidwayLeavesTheOldFileWhole)
+{
+    const QString path = u"C:\\rumo_file12\\OLEFL10.bmp"_s;
+    for (int size : {2000, 200000}) { // within the write buffer, and beyond it
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit tight{1000, usual.rlim_max};
+        const auto handler = signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &tight);
+        const int error = errorNumberOf([&] { rt::replaceFile(path, QByteArray(size, 'x')); });
+        setrlimit(RLIMIT_FSIZE, &usual);
+        signal(SIGXFSZ, handler);
+        EXPECT_EQ(error, 61) << size;
+        EXPECT_EQ(contentsOf(path), "BM");
+    }
+    EXPECT_EQ(QDir(drive.local(u"rumo_file12"_s)).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST(DriveWithoutSetting, IsTheProjectsDataUnderWhatTheUserWrote)
+{
+    const QString usersData = qEnvironmentVariable("XDG_DATA_HOME"); // the test program's own
+    const QString picture = u"C:\\rumo_file12\\OLEF10.bmp"_s;
+    const QString shipped = QString::fromUtf8(LESSONS_DATA_DIR "/rumo_file12/OLEF10.bmp");
+    EXPECT_EQ(rt::localPath(picture), shipped);
+
+    rt::replaceFile(picture, "mine");
+    rt::replaceFile(u"C:\\new.bmp"_s, "new");
+    EXPECT_EQ(contentsOf(picture), "mine");
+    EXPECT_TRUE(rt::localPath(picture)->startsWith(usersData));
+    EXPECT_GT(QFileInfo(shipped).size(), 1000);
+    EXPECT_TRUE(contentsOf(u"C:\\rumo_file12\\OLEFL10.bmp"_s).startsWith("BM"));
+
+    const QStringList pictures = rt::filesEndingIn(u".bmp"_s);
+    for (const QString& path : {picture, u"C:\\new.bmp"_s, u"C:\\rumo_file12\\OLEFL10.bmp"_s})
+        EXPECT_EQ(pictures.count(path), 1) << path.toStdString();
+    QDir(usersData + u"/velmarin"_s).removeRecursively();
 }
 
 } // namespace

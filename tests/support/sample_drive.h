@@ -15,15 +15,15 @@ namespace testing_support {
 
 class SampleDrive {
 public:
-    SampleDrive() : previous_(rt::PathService::instance().driveFolder(u'C'))
+    SampleDrive()
     {
-        rt::PathService::instance().mapDrive(u'C', root());
+        qputenv("METHODLESSONS_DRIVE_C", root().toLocal8Bit());
         qputenv("METHODLESSONS_TEST_START_LOG", startLog().toLocal8Bit());
     }
     ~SampleDrive()
     {
         qunsetenv("METHODLESSONS_TEST_START_LOG");
-        rt::PathService::instance().mapDrive(u'C', previous_);
+        qunsetenv("METHODLESSONS_DRIVE_C");
     }
     SampleDrive(const SampleDrive&) = delete;
     SampleDrive& operator=(const SampleDrive&) = delete;
@@ -78,7 +78,6 @@ private:
     }
 
     QTemporaryDir dir_;
-    QString previous_;
 };
 
 } // namespace testing_support

@@ -1,6 +1,7 @@
 // Every test program runs on a QApplication of its own: headless, unless it was started through
 // tests/desktop/on-desktop.
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "runtime/events/application.h"
@@ -9,6 +10,10 @@ int main(int argc, char** argv)
 {
     if (!qEnvironmentVariableIsSet("ON_TEST_DESKTOP"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Drive C: shows what the user has written over the project's data: not in a test.
+    const QTemporaryDir usersData;
+    qputenv("XDG_DATA_HOME", usersData.path().toLocal8Bit());
+    qunsetenv("METHODLESSONS_DRIVE_C");
     QApplication app(argc, argv);
     rt::setUpApplication(u"lessontests"_s);
     ::testing::InitGoogleTest(&argc, argv);
