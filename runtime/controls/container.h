@@ -2,6 +2,7 @@
 // Something controls stand on: a form (in its scale) or a frame (in twips from its corner).
 #include <QPointF>
 #include <QRect>
+#include <QTransform>
 #include <vector>
 
 class QWidget;
@@ -17,7 +18,9 @@ public:
     // Container units to pixels of the client widget, and back.
     virtual QPointF toPixels(QPointF units) const = 0;
     virtual QPointF toUnits(QPointF pixels) const = 0;
-    // A rectangle in units as whole pixels (edges rounded, so neighbours meet).
+    QTransform unitsToPixels() const;
+    // A rectangle in units as whole pixels (edges rounded, so neighbours meet). It reaches right
+    // and down from its corner, whichever way the axes run.
     QRect toPixelRect(float left, float top, float width, float height) const;
 
     const std::vector<Control*>& controls() const { return controls_; }

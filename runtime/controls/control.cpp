@@ -88,6 +88,15 @@ void Control::Move(float left, std::optional<float> top, std::optional<float> wi
     applyGeometry();
 }
 
+void Control::convertPlace(const QTransform& oldToNew)
+{
+    const QPointF corner = oldToNew.map(QPointF(left_, top_));
+    left_ = float(corner.x());
+    top_ = float(corner.y());
+    width_ = float(width_ * std::abs(oldToNew.m11()));
+    height_ = float(height_ * std::abs(oldToNew.m22()));
+}
+
 void Control::setEnabled(bool on)
 {
     enabled_ = on;
@@ -217,13 +226,13 @@ void Control::Drag(int action)
 
 void Control::dropped(QWidget& receiver, QPoint pixel)
 {
-    if (Control* target = fromWidget(&receiver)) {
+    if (Control* target = fromWidget(&receiver); target && target->Enabled()) {
         if (!target->DragDrop)
             return;
         const QPointF at = target->Parent().toUnits(receiver.mapTo(target->Parent().clientWidget(), pixel));
         dispatch([&] { target->DragDrop(*this, float(at.x()), float(at.y())); });
-    } else if (auto* form = dynamic_cast<Container*>(&receiver)) {
-        form->droppedOnBackground(*this, pixel);
+    } else if (auto* form = dynamic_cast<Container*>(receiver.window())) {
+        form->droppedOnBackground(*this, receiver.mapTo(receiver.window(), pixel));
     }
 }
 

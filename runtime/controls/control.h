@@ -83,7 +83,7 @@ public:
     // 0: to the front of its siblings, 1: to the back.
     virtual void ZOrder(int position = 0);
     // Manual drag: an outline follows the pointer until the next click drops it. The drop raises
-    // DragDrop on the control under the pointer, or on the form over its background.
+    // DragDrop on the control under the pointer, or on the form over its background or a disabled control.
     void Drag(int action = vbBeginDrag);
     // Raises OLEStartDrag at once; with no data offered the drag ends there.
     void OLEDrag();
@@ -100,8 +100,10 @@ public:
 
     // Raises Click through the dispatcher.
     void raiseClick();
-    // Puts the widget where the properties say (the container calls it on a new scale).
+    // Puts the widget where the properties say.
     virtual void applyGeometry();
+    // The container's units changed: the same place, told in the new ones.
+    virtual void convertPlace(const QTransform& oldToNew);
     void showPending() override;
 
 protected:

@@ -1,11 +1,9 @@
 #include "runtime/controls/form.h"
 
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QScreen>
-#include <cmath>
+#include <utility>
 
 #include "runtime/controls/windowless.h"
 #include "runtime/events/dispatch.h"
@@ -31,98 +29,71 @@ int buttonOf(Qt::MouseButton b)
 } // namespace
 
 Form::Form(const QString& name)
+    : frame_(*this, {.framed = [this](QMargins frame) { fitLayout(size().grownBy(frame)); },
+                     .exposed = [this] { postPaint(); }})
 {
     setObjectName(name);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setAutoFillBackground(true);
     setBackColor(backColor_);
-    // A start-up size of a small window until the lesson sets its own.
-    width_ = float(Screen.TwipsPerPixelX() * 400);
-    height_ = float(Screen.TwipsPerPixelY() * 300);
-    applySize();
+    setScaleMode(vbTwips);
 }
 
 Form::~Form() = default;
 
-QSize Form::clientPixels() const
+void Form::Move(float left, float top, std::optional<float> width, std::optional<float> height)
 {
-    const int w = int(std::lround(double(width_) / Screen.TwipsPerPixelX())) - frameMargins_.width();
-    const int h = int(std::lround(double(height_) / Screen.TwipsPerPixelY())) - frameMargins_.height();
-    return QSize(std::max(1, w), std::max(1, h));
+    frame_.Move(left, top, width.value_or(Width()), height.value_or(Height()));
 }
 
-void Form::applySize()
-{
-    setFixedSize(clientPixels());
-    relayout();
-}
-
-void Form::relayout()
-{
-    for (Control* c : controls())
-        c->applyGeometry();
-}
-
-void Form::setWidth(float twips)
-{
-    width_ = twips;
-    applySize();
-}
-void Form::setHeight(float twips)
-{
-    height_ = twips;
-    applySize();
-}
-
-float Form::ScaleWidth() const
-{
-    switch (scaleMode_) {
-    case vbUser: return scaleWidth_;
-    case vbPixels: return float(width());
-    default: return float(width() * Screen.TwipsPerPixelX());
-    }
-}
-
-float Form::ScaleHeight() const
-{
-    switch (scaleMode_) {
-    case vbUser: return scaleHeight_;
-    case vbPixels: return float(height());
-    default: return float(height() * Screen.TwipsPerPixelY());
-    }
-}
+float Form::ScaleWidth() const { return float(width() * unitsPerPixel_.width()); }
+float Form::ScaleHeight() const { return float(height() * unitsPerPixel_.height()); }
 
 void Form::Scale(float x1, float y1, float x2, float y2)
 {
-    scaleMode_ = vbUser;
-    scaleLeft_ = x1;
-    scaleTop_ = y1;
-    scaleWidth_ = x2 - x1;
-    scaleHeight_ = y2 - y1;
-    relayout();
+    setUnits(vbUser, {x1, y1}, {double(x2 - x1) / width(), double(y2 - y1) / height()});
+    laidOutInUserScale_ = true;
 }
 
 void Form::setScaleMode(int mode)
 {
+    setUnits(mode, {}, mode == vbPixels ? QSizeF(1, 1) : QSizeF(Screen.TwipsPerPixelX(), Screen.TwipsPerPixelY()));
+}
+
+void Form::setUnits(int mode, QPointF origin, QSizeF unitsPerPixel)
+{
+    const QTransform before = unitsToPixels();
     scaleMode_ = mode;
-    scaleLeft_ = scaleTop_ = 0;
-    relayout();
+    origin_ = origin;
+    unitsPerPixel_ = unitsPerPixel;
+    for (Control* control : controls())
+        control->convertPlace(before * unitsToPixels().inverted());
 }
 
-QPointF Form::toPixels(QPointF u) const
+void Form::fitLayout(QSize formerClient)
 {
-    const double sw = double(ScaleWidth()), sh = double(ScaleHeight());
-    const double x = sw == 0 ? 0 : (u.x() - double(scaleLeft_)) * width() / sw;
-    const double y = sh == 0 ? 0 : (u.y() - double(scaleTop_)) * height() / sh;
-    return {x, y};
+    if (!laidOutInUserScale_)
+        return;
+    const double x = double(width()) / formerClient.width(), y = double(height()) / formerClient.height();
+    if (scaleMode_ == vbUser)
+        unitsPerPixel_ = {unitsPerPixel_.width() / x, unitsPerPixel_.height() / y};
+    for (Control* control : controls()) {
+        if (scaleMode_ != vbUser)
+            control->convertPlace(QTransform::fromScale(x, y));
+        control->applyGeometry();
+    }
 }
 
-QPointF Form::toUnits(QPointF p) const
+QPointF Form::toPixels(QPointF units) const
 {
-    const double x = double(scaleLeft_) + p.x() * double(ScaleWidth()) / std::max(1, width());
-    const double y = double(scaleTop_) + p.y() * double(ScaleHeight()) / std::max(1, height());
-    return {x, y};
+    const QPointF from = units - origin_;
+    return {from.x() / unitsPerPixel_.width(), from.y() / unitsPerPixel_.height()};
+}
+
+QPointF Form::toUnits(QPointF pixels) const
+{
+    return origin_ + QPointF(pixels.x() * unitsPerPixel_.width(), pixels.y() * unitsPerPixel_.height());
 }
 
 void Form::setCaption(const QString& text)
@@ -145,77 +116,53 @@ void Form::setMaxButton(bool on)
     setWindowFlag(Qt::WindowMaximizeButtonHint, on);
 }
 
-void Form::runLoad()
-{
-    if (loaded_)
-        return;
-    loaded_ = true;
-    if (Load)
-        dispatch(Load);
-}
-
-void Form::centre()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    const QSize outer = size() + frameMargins_;
-    move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
-}
-
 void Form::Show()
 {
-    runLoad();
-    centre();
+    if (!std::exchange(loaded_, true) && Load)
+        dispatch(Load);
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
+    raise();
+    activateWindow();
 }
 
-void Form::showEvent(QShowEvent* event)
+void Form::Refresh()
 {
-    QWidget::showEvent(event);
-    adoptFrame();
+    raisePaint();
+    for (Control* control : controls())
+        control->showPending();
+    repaint();
 }
 
-void Form::moveEvent(QMoveEvent* event)
+// Exposures come in bursts, and inside Qt's painting: the handler runs once, afterwards.
+void Form::postPaint()
 {
-    QWidget::moveEvent(event);
-    adoptFrame();
-}
-
-// The window manager's frame is known only once the window is shown, and with some window
-// managers only when they have placed it: keep the outer size the lesson set, centred.
-void Form::adoptFrame()
-{
-    if (!isVisible())
+    if (!Paint || std::exchange(paintPosted_, true))
         return;
-    const QSize margins = frameGeometry().size() - geometry().size();
-    if (margins != frameMargins_ && margins.width() >= 0 && margins.height() >= 0) {
-        frameMargins_ = margins;
-        applySize();
-        centre();
-    }
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            raisePaint();
+            paintPosted_ = false;
+        },
+        Qt::QueuedConnection);
 }
 
-void Form::resizeEvent(QResizeEvent* event)
+void Form::raisePaint()
 {
-    QWidget::resizeEvent(event);
-    relayout();
+    if (Paint)
+        dispatch(Paint);
 }
 
 void Form::paintEvent(QPaintEvent* event)
 {
-    // By the first paint the window manager has framed the window: adopt its frame after this
-    // paint, not inside it.
-    if (isWindow() && frameGeometry().size() - geometry().size() != frameMargins_)
-        QMetaObject::invokeMethod(this, &Form::adoptFrame, Qt::QueuedConnection);
     QPainter painter(this);
     WindowlessControl::paintAll(*this, painter, event->rect());
 }
 
 void Form::mousePressEvent(QMouseEvent* event)
 {
-    pressedOnBackground_ = true;
+    pressedClient_ = geometry();
     if (MouseDown) {
         const QPointF u = toUnits(event->position());
         const int button = buttonOf(event->button());
@@ -226,8 +173,10 @@ void Form::mousePressEvent(QMouseEvent* event)
 
 void Form::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool clicked = pressedOnBackground_ && rect().contains(event->position().toPoint());
-    pressedOnBackground_ = false;
+    // MouseDown may have moved the window away from under the pointer.
+    const QRect pressed = std::exchange(pressedClient_, {});
+    const bool clicked = !pressed.isEmpty() && (rect().contains(event->position().toPoint()) ||
+                                                pressed.contains(event->globalPosition().toPoint()));
     if (clicked && Click)
         dispatch(Click);
 }

@@ -38,6 +38,15 @@ void Line::setBorderWidth(int pixels)
     invalidate();
 }
 
+void Line::convertPlace(const QTransform& oldToNew)
+{
+    const QLineF line = oldToNew.map(QLineF(x1_, y1_, x2_, y2_));
+    x1_ = float(line.x1());
+    y1_ = float(line.y1());
+    x2_ = float(line.x2());
+    y2_ = float(line.y2());
+}
+
 QRect Line::paintedArea() const
 {
     const QPointF a = Parent().toPixels({x1_, y1_});

@@ -25,6 +25,7 @@ public:
     void setBorderWidth(int pixels);
 
     QRect paintedArea() const override;
+    void convertPlace(const QTransform& oldToNew) override;
 
 protected:
     void paint(QPainter& painter) override;
