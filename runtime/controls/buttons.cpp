@@ -23,6 +23,7 @@ public:
     bool flatLook = false;
 
 protected:
+    bool hitButton(const QPoint& pixel) const override { return rect().contains(pixel); }
     void nextCheckState() override
     {
         if (toggles_)
@@ -47,13 +48,19 @@ private:
     bool toggles_;
 };
 
-class RadioWidget : public QRadioButton {
+// A mark with its caption. Qt's own take a click only on those two, ours in their whole area.
+template <typename Base>
+class MarkWidget : public Base {
 public:
-    explicit RadioWidget(QWidget* parent) : QRadioButton(parent)
-    {
-        setAutoExclusive(false);
-        setAutoFillBackground(true);
-    }
+    explicit MarkWidget(QWidget* parent) : Base(parent) { this->setAutoFillBackground(true); }
+
+protected:
+    bool hitButton(const QPoint& pixel) const override { return this->rect().contains(pixel); }
+};
+
+class RadioWidget : public MarkWidget<QRadioButton> {
+public:
+    explicit RadioWidget(QWidget* parent) : MarkWidget(parent) { setAutoExclusive(false); }
 
 protected:
     // The runtime decides what a click selects.
@@ -164,9 +171,7 @@ CheckBox::CheckBox(Container& parent, const QString& name, int index, int style)
     if (style == vbButtonGraphical) {
         w = new PushButtonWidget(parent.clientWidget(), true, true);
     } else {
-        auto* box = new QCheckBox(parent.clientWidget());
-        box->setAutoFillBackground(true);
-        w = box;
+        w = new MarkWidget<QCheckBox>(parent.clientWidget());
     }
     QObject::connect(w, &QAbstractButton::clicked, [this](bool checked) { learnerToggled(checked); });
     setWidget(w);
@@ -181,7 +186,7 @@ void CheckBox::show()
 void CheckBox::setValue(int value)
 {
     if (value < vbUnchecked || value > vbGrayed)
-        raise(ErrorNumber::InvalidCall);
+        raise(ErrorNumber::InvalidPropertyValue);
     const bool changed = value != value_;
     value_ = value;
     show();

@@ -1,7 +1,8 @@
 #pragma once
-// A widget that raises its control's Click when a press on it is released over it, and takes
-// the press for itself so that it is not the form's.
+// Gives a Qt widget that knows no clicks its control's Click: raised when a press on it, with any
+// button, is released over it. The widget's own handling of the mouse runs first.
 #include <QMouseEvent>
+#include <utility>
 
 #include "runtime/controls/control.h"
 
@@ -16,14 +17,20 @@ protected:
     void mousePressEvent(QMouseEvent* event) override
     {
         pressed_ = true;
+        Base::mousePressEvent(event);
+        event->accept();
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        pressed_ = true;
+        Base::mouseDoubleClickEvent(event);
         event->accept();
     }
     void mouseReleaseEvent(QMouseEvent* event) override
     {
-        const bool click = pressed_ && this->rect().contains(event->position().toPoint());
-        pressed_ = false;
+        Base::mouseReleaseEvent(event);
         event->accept();
-        if (click)
+        if (std::exchange(pressed_, false) && this->rect().contains(event->position().toPoint()))
             owner_->raiseClick();
     }
 

@@ -5,6 +5,7 @@
 #include <QPalette>
 
 #include "runtime/events/dispatch.h"
+#include "runtime/language/errors.h"
 #include "runtime/services/drag.h"
 #include "runtime/services/help.h"
 
@@ -28,14 +29,18 @@ Control::~Control()
 
 QString Control::fullName() const { return index_ < 0 ? name_ : u"%1(%2)"_s.arg(name_).arg(index_); }
 
-void Control::setWidget(QWidget* widget)
+void Control::setWidget(QWidget* widget, Layer layer)
 {
     widget_ = widget;
+    layer_ = layer;
+    widget->setAttribute(Qt::WA_NoMousePropagation);
     widget->setObjectName(fullName());
     widget->setProperty(kOwnerProperty, QVariant::fromValue(reinterpret_cast<quintptr>(this)));
     applyColors();
     applyFont();
     applyGeometry();
+    if (layer == Layer::Graphical)
+        stackBetweenLayers();
     widget->show();
 }
 
@@ -55,29 +60,15 @@ void Control::applyGeometry()
         widget_->setGeometry(parent_->toPixelRect(left_, top_, width_, height_));
 }
 
-void Control::setLeft(float v)
-{
-    left_ = v;
-    applyGeometry();
-}
-void Control::setTop(float v)
-{
-    top_ = v;
-    applyGeometry();
-}
-void Control::setWidth(float v)
-{
-    width_ = v;
-    applyGeometry();
-}
-void Control::setHeight(float v)
-{
-    height_ = v;
-    applyGeometry();
-}
+void Control::setLeft(float v) { Move(v); }
+void Control::setTop(float v) { Move(left_, v); }
+void Control::setWidth(float v) { Move(left_, top_, v); }
+void Control::setHeight(float v) { Move(left_, top_, width_, v); }
 
 void Control::Move(float left, std::optional<float> top, std::optional<float> width, std::optional<float> height)
 {
+    if (width.value_or(0) < 0 || height.value_or(0) < 0)
+        raise(ErrorNumber::InvalidPropertyValue);
     left_ = left;
     if (top)
         top_ = *top;
@@ -159,6 +150,8 @@ void Control::applyColors()
 
 void Control::setFontSize(float points)
 {
+    if (points <= 0)
+        raise(ErrorNumber::InvalidPropertyValue);
     fontSize_ = points;
     applyFont();
 }
@@ -195,6 +188,8 @@ void Control::SetFocus()
 {
     if (!widget_)
         return;
+    if (!widget_->isEnabled() || !visible_)
+        raise(ErrorNumber::InvalidCall);
     if (QWidget* window = widget_->window(); window && !window->isActiveWindow())
         window->activateWindow();
     widget_->setFocus(Qt::OtherFocusReason);
@@ -204,10 +199,26 @@ void Control::ZOrder(int position)
 {
     if (!widget_)
         return;
-    if (position == 0)
+    if (position == 0 && layer_ == Layer::Windowed)
         widget_->raise();
-    else
+    else if (position != 0 && layer_ == Layer::Graphical)
         widget_->lower();
+    else
+        stackBetweenLayers();
+}
+
+// The front of the graphical layer is the back of the windowed one.
+void Control::stackBetweenLayers()
+{
+    for (QObject* child : widget_->parentWidget()->children()) { // back to front
+        auto* sibling = qobject_cast<QWidget*>(child);
+        const Control* other = sibling ? fromWidget(sibling) : nullptr;
+        if (other && other != this && other->widget_ == sibling && other->layer_ == Layer::Windowed) {
+            widget_->stackUnder(sibling);
+            return;
+        }
+    }
+    widget_->raise();
 }
 
 void Control::Drag(int action)

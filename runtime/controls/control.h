@@ -45,6 +45,7 @@ public:
     float Height() const { return height_; }
     void setLeft(float v);
     void setTop(float v);
+    // A negative width or height is error 380, and the control stays as it was.
     void setWidth(float v);
     void setHeight(float v);
     void Move(float left, std::optional<float> top = {}, std::optional<float> width = {},
@@ -79,8 +80,9 @@ public:
 
     // Repaints the control at once, inside the running handler.
     virtual void Refresh();
+    // A disabled or invisible control can't take the focus: error 5.
     virtual void SetFocus();
-    // 0: to the front of its siblings, 1: to the back.
+    // 0: to the front of the siblings in its layer, 1: to the back.
     virtual void ZOrder(int position = 0);
     // Manual drag: an outline follows the pointer until the next click drops it. The drop raises
     // DragDrop on the control under the pointer, or on the form over its background or a disabled control.
@@ -107,8 +109,13 @@ public:
     void showPending() override;
 
 protected:
-    // A kind's constructor hands over its widget; the control deletes it with itself.
-    void setWidget(QWidget* widget);
+    // In the language a Label or an Image has no window: it is drawn, and takes clicks, beneath
+    // every control that has one.
+    enum class Layer { Graphical, Windowed };
+
+    // A kind's constructor hands over its widget; the control deletes it with itself. From then on
+    // no press on the widget reaches the container, whatever the button and even when disabled.
+    void setWidget(QWidget* widget, Layer layer = Layer::Windowed);
     // Shows the colours now, or at the end of the running handler (display.h).
     void requestColors();
     virtual void applyColors();
@@ -119,12 +126,14 @@ protected:
     virtual QWidget* colorWidget() const { return widget_; }
 
 private:
+    void stackBetweenLayers();
     void dropped(QWidget& receiver, QPoint pixel);
 
     Container* parent_;
     QString name_;
     int index_;
     QPointer<QWidget> widget_;
+    Layer layer_ = Layer::Windowed;
     float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool enabled_ = true;
     bool visible_ = true;

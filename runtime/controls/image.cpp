@@ -32,7 +32,7 @@ protected:
 
 Image::Image(Container& parent, const QString& name, int index) : Control(parent, name, index)
 {
-    setWidget(new ImageWidget(parent.clientWidget(), this));
+    setWidget(new ImageWidget(parent.clientWidget(), this), Layer::Graphical);
 }
 
 void Image::setPicture(const rt::Picture& picture)

@@ -7,7 +7,6 @@
 namespace rt {
 namespace {
 
-// A label takes its own presses: they are not the form's.
 class LabelWidget : public ClickOnRelease<QLabel> {
 public:
     LabelWidget(QWidget* parent, Control* owner) : ClickOnRelease(parent, owner)
@@ -23,7 +22,7 @@ public:
 
 Label::Label(Container& parent, const QString& name, int index) : CaptionedControl(parent, name, index)
 {
-    setWidget(new LabelWidget(parent.clientWidget(), this));
+    setWidget(new LabelWidget(parent.clientWidget(), this), Layer::Graphical);
 }
 
 void Label::applyCaption()

@@ -56,7 +56,7 @@ ScrollBar::ScrollBar(Container& parent, const QString& name, int index, Qt::Orie
 void ScrollBar::setValue(int value)
 {
     if (value < min_ || value > max_)
-        raise(ErrorNumber::InvalidCall);
+        raise(ErrorNumber::InvalidPropertyValue);
     value_ = value;
     // The widget would paint its new box with the next repaint of anything in the window.
     if (holdBackWhileHandlerRuns())

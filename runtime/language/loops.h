@@ -1,8 +1,6 @@
 #pragma once
 // The language's counted For loop on a lesson variable, and the empty delay loop that must
 // really run.
-#include <cstdint>
-
 #include "runtime/language/numbers.h"
 
 namespace rt {
@@ -16,15 +14,12 @@ void For(Int& var, Int from, Int to, Body&& body)
         body();
 }
 
-// For var = from To to: Next, with nothing inside. It counts in a volatile variable so that
-// the optimiser keeps every step; the lesson variable ends as the language's loop leaves it.
-template <typename Int>
-void EmptyLoop(Int& var, Int from, Int to)
-{
-    volatile std::int64_t counter = from.value();
-    while (counter <= to.value())
-        counter = counter + 1;
-    var = Int::from(counter);
-}
+// For var = from To to: Next, with nothing inside: the lessons' delay. It reads no clock. Every
+// step does a fixed amount of processor work, so that today's machines take about as long over it
+// as a learner needs to watch a count.
+void EmptyLoop(Integer& var, Integer from, Integer to);
+
+// With the work off, a step of EmptyLoop only counts: for runs that nobody watches.
+void setDelayWork(bool on);
 
 } // namespace rt

@@ -1,55 +1,48 @@
 #include "runtime/language/numbers.h"
 
+#include <QRegularExpression>
+#include <algorithm>
+
+#include "runtime/language/literals.h"
+
 namespace rt {
 namespace {
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+// What a Japanese input method types for an ASCII character, as that character.
+QChar halfWidth(QChar c)
+{
+    if (c >= u'！' && c <= u'～')
+        return QChar(c.unicode() - u'！' + u'!');
+    return c == u'−' ? u'-' : c;
+}
 
-// Parses the whole text exactly in decimal, so that 2.5 rounds to 2 and 2.5000001 to 3
-// without any binary rounding on the way. Magnitudes past 64 bits saturate; they are out of
-// every range the callers check.
+// The number that a text holds, as ASCII sign, digits and point; error 13 if it holds none.
+QString plainDecimal(const QString& text)
+{
+    static const QRegularExpression number(uR"(^[+-]?(?=\.?\d)(\d*|\d{1,3}(,\d{3})+)(\.\d*)?$)"_s);
+    QString plain = text.trimmed();
+    std::ranges::transform(plain, plain.begin(), halfWidth);
+    if (!number.match(plain).hasMatch())
+        raise(ErrorNumber::TypeMismatch);
+    return plain.remove(u',');
+}
+
+// Rounds in decimal, so that 2.5 gives 2 and 2.5000001 gives 3 without any binary rounding on
+// the way. Huge magnitudes saturate; they are out of every range the callers check.
 std::int64_t parseRounded(const QString& text)
 {
-    qsizetype i = 0, end = text.size();
-    while (i < end && isBlank(text[i]))
-        ++i;
-    while (end > i && isBlank(text[end - 1]))
-        --end;
-
-    bool negative = false;
-    if (i < end && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
-
-    constexpr std::int64_t cap = std::int64_t{1} << 62;
+    const QString plain = plainDecimal(text);
+    constexpr std::int64_t cap = std::int64_t{1} << 40;
     std::int64_t magnitude = 0;
-    int digits = 0;
-    for (; i < end && text[i].isDigit() && text[i].unicode() < 128; ++i, ++digits)
-        magnitude = magnitude >= cap / 10 ? cap : magnitude * 10 + (text[i].unicode() - u'0');
+    for (const QChar c : plain.section(u'.', 0, 0))
+        if (c.isDigit())
+            magnitude = std::min(cap, magnitude * 10 + c.digitValue());
 
-    bool roundUp = false;
-    if (i < end && text[i] == u'.') {
-        ++i;
-        int fractionDigits = 0;
-        int first = -1;
-        bool restNonZero = false;
-        for (; i < end && text[i].isDigit() && text[i].unicode() < 128; ++i, ++fractionDigits) {
-            const int d = text[i].unicode() - u'0';
-            if (first < 0)
-                first = d;
-            else if (d != 0)
-                restNonZero = true;
-        }
-        digits += fractionDigits;
-        if (first > 5 || (first == 5 && restNonZero) || (first == 5 && magnitude % 2 == 1))
-            roundUp = true;
-    }
-    if (digits == 0 || i != end)
-        raise(ErrorNumber::TypeMismatch);
-    if (roundUp && magnitude < cap)
+    const QString fraction = plain.section(u'.', 1);
+    const QString half = u"5"_s.leftJustified(fraction.size(), u'0');
+    if (fraction > half || (fraction == half && magnitude % 2 == 1))
         ++magnitude;
-    return negative ? -magnitude : magnitude;
+    return plain.startsWith(u'-') ? -magnitude : magnitude;
 }
 
 } // namespace

@@ -48,9 +48,10 @@ private:
 using Integer = CheckedInt<std::int16_t>;
 using Long = CheckedInt<std::int32_t>;
 
-// Text to a whole number: blanks around it, an optional sign, digits with an optional
-// fraction that rounds to the nearest whole number (a half to the even one). Empty text or
-// text that is no number raises error 13 (type mismatch), a value out of range error 6.
+// Text to a whole number, as a Japanese desktop writes it: white space around it, an optional
+// sign, digits with or without grouping commas, and an optional fraction that rounds to the nearest
+// whole number (a half to the even one); all of it half or full width. Empty text or text that is
+// no number raises error 13 (type mismatch), a value out of range error 6.
 Integer CInt(const QString& text);
 Long CLng(const QString& text);
 

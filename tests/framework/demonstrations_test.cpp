@@ -262,7 +262,7 @@ TEST_F(ReferenceLesson, OffsetOverflowAfterRepeatedClicksIsARunTimeError)
     lesson.panel.Text5.setText(u"20000"_s);
     click(target(0));
     expectPlace(target(0), {20010, 10, 100, 100});
-    click(target(0)); // OffsetX would be 40000
+    click(lesson.Label40); // OffsetX would be 40000
     EXPECT_TRUE(boxes.lastIsError(6));
     expectPlace(target(0), {20010, 10, 100, 100});
     EXPECT_EQ(lesson.OffsetX.value(), 20000);

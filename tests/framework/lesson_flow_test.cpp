@@ -173,11 +173,7 @@ TEST_F(ReferenceLesson, AboutTextLeavesTheSelectionAlone)
     selectUsage(2);
     for (rt::Control* c : std::initializer_list<rt::Control*>{&lesson.Command103, &lesson.Frame1}) {
         lesson.Text200.setText(QString());
-        if (c == &lesson.Frame1)
-            QTest::mouseClick(c->widget(), Qt::LeftButton, {},
-                              QPoint(c->widget()->width() - 4, c->widget()->height() - 4));
-        else
-            click(*c);
+        click(*c);
         EXPECT_TRUE(lesson.Text200.Text().startsWith(u"[CommandButtonのメソッドのトワリス]について\r\n"_s));
         EXPECT_TRUE(lesson.Text200.Text().endsWith(u"\r\n   "_s));
         EXPECT_EQ(lesson.SelectedMethod()->name, u"Refresh"_s);

@@ -108,6 +108,32 @@ TEST(Runtime, ErrorInAHandlerShowsTheBoxAndAbandonsOnlyThatHandler)
     EXPECT_TRUE(form.isVisible());
 }
 
+TEST(Runtime, AValueThatAPropertyCannotTakeIsError380AndChangesNothing)
+{
+    SquareForm form;
+    rt::CheckBox box(form, u"Check1"_s);
+    box.Move(1, 2, 30, 40);
+    const std::function<void()> attempts[] = {
+        [&] { box.Move(5, 5, -1, 10); }, [&] { box.Move(5, 5, 10, -1); }, [&] { box.setWidth(-1); },
+        [&] { box.setHeight(-1); },      [&] { box.setValue(3); },        [&] { box.setFontSize(0); },
+    };
+    for (const auto& attempt : attempts)
+        EXPECT_EQ(errorNumberOf(attempt), 380);
+    EXPECT_EQ(boxOf(box), (fw::Box{1, 2, 30, 40}));
+    EXPECT_EQ(box.Value(), rt::vbUnchecked);
+    EXPECT_EQ(box.FontSize(), 9);
+}
+
+TEST(Runtime, SetFocusOnADisabledOrInvisibleControlIsError5)
+{
+    SquareForm form;
+    rt::CommandButton disabled(form, u"Command1"_s), invisible(form, u"Command2"_s);
+    disabled.setEnabled(false);
+    invisible.setVisible(false);
+    EXPECT_EQ(errorNumberOf([&] { disabled.SetFocus(); }), 5);
+    EXPECT_EQ(errorNumberOf([&] { invisible.SetFocus(); }), 5);
+}
+
 TEST(Runtime, MessageBoxBreaksLinesOnCrAndCrLf)
 {
     MessageBoxes boxes;

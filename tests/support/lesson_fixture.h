@@ -65,17 +65,35 @@ struct SquareForm : rt::Form {
     }
 };
 
-// A learner's click on a control: near its left edge, where an option button or check box
-// has its mark, and in the middle of its height.
-inline void click(const rt::Control& c)
+// A learner's click at a pixel of a widget. It goes to the widget's window, as a pointer's does,
+// and lands on whatever lies on top there.
+inline void clickPixel(const QWidget& widget, QPoint pixel, Qt::MouseButton button = Qt::LeftButton)
 {
-    QWidget* w = c.widget();
-    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(std::min(6, w->width() / 2), w->height() / 2));
+    QTest::mouseClick(widget.window()->windowHandle(), button, {}, widget.mapTo(widget.window(), pixel));
+}
+
+// A learner's click on a control: in its middle or, where another control lies over that, in a
+// corner that shows. A control that the learner can't reach fails the test.
+inline void click(const rt::Control& c, Qt::MouseButton button = Qt::LeftButton)
+{
+    const QWidget* w = c.widget();
+    const QRect r = w->rect().adjusted(3, 3, -3, -3);
+    for (const QPoint pixel : {r.center(), r.topLeft(), r.bottomRight(), r.topRight(), r.bottomLeft()})
+        if (rt::Control::fromWidget(w->window()->childAt(w->mapTo(w->window(), pixel))) == &c)
+            return clickPixel(*w, pixel, button);
+    ADD_FAILURE() << c.fullName().toStdString() << " is out of the pointer's reach";
 }
 
 // A point of the form in its user units, as a client pixel.
 inline QPoint pixelOf(const rt::Form& form, float x, float y) { return form.toPixels({x, y}).toPoint(); }
 
+// A learner's click at a point of the form (user units): on a control, or on the form itself.
+inline void clickAt(rt::Form& form, float x, float y, Qt::MouseButton button = Qt::LeftButton)
+{
+    clickPixel(form, pixelOf(form, x, y), button);
+}
+
+// A click on the form itself, whatever lies over that point.
 inline void clickForm(rt::Form& form, float x, float y)
 {
     QTest::mouseClick(&form, Qt::LeftButton, {}, pixelOf(form, x, y));
@@ -106,16 +124,6 @@ inline QColor shownColour(rt::Form& form, float x, float y)
 inline QColor drawnColour(rt::Form& form, float x, float y)
 {
     return form.grab().toImage().pixelColor(pixelOf(form, x, y) * form.devicePixelRatio());
-}
-
-// A learner's click at a point of the form (user units): it lands on whatever lies there, a
-// windowed control or the form itself.
-inline void clickAt(rt::Form& form, float x, float y)
-{
-    const QPoint p = pixelOf(form, x, y);
-    QWidget* under = form.childAt(p);
-    QWidget* target = under ? under : &form;
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&form, p));
 }
 
 // Whether a control lies inside its form's client area (parked ones do not).

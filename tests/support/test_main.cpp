@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/events/application.h"
+#include "runtime/language/loops.h"
 
 int main(int argc, char** argv)
 {
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     qunsetenv("METHODLESSONS_DRIVE_C");
     QApplication app(argc, argv);
     rt::setUpApplication(u"lessontests"_s);
+    rt::setDelayWork(false);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

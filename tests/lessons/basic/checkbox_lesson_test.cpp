@@ -1,6 +1,8 @@
 // The CheckBox lesson where it departs from the framework: its ResetDemo in place of
 // InitDemoTargets, its help file and the ShowWhatsThis at selection, the window that answers
 // no click, and Move "リセット" on Check20(0).
+#include <QWhatsThis>
+
 #include "lessons/basic/checkbox_lesson.h"
 #include "runtime/services/help.h"
 #include "tests/support/lesson_fixture.h"
@@ -121,17 +123,21 @@ TEST_F(CheckBoxLessonTest, SelectingShowWhatsThisShowsCheck10sTopicFirst)
 
     lesson.Check20[1].setWhatsThisHelpID(987654);
     lesson.Check20[1].ShowWhatsThis();
+    QWhatsThis::hideText(); // an open topic would take the next click
     selectMethod(u"ShowWhatsThis"_s);
     // Check10 has no topic of its own yet: 0.
     EXPECT_EQ(help.lastShownText(), help.topicText(0));
     EXPECT_TRUE(lesson.Text200.Text().startsWith(u"1.[ShowWhatsThisの説明と主要ポイント]"_s));
 
+    QWhatsThis::hideText();
     click(lesson.Check10); // the demonstration gives it the topic in Text1
     EXPECT_EQ(lesson.Check10.WhatsThisHelpID(), 1);
     EXPECT_EQ(help.lastShownText(), help.topicText(1));
+    QWhatsThis::hideText();
     selectMethod(u"Drag"_s);
     EXPECT_EQ(lesson.Check10.WhatsThisHelpID(), 1); // kept through selections and resets
     lesson.Check20[1].ShowWhatsThis();
+    QWhatsThis::hideText();
     selectMethod(u"ShowWhatsThis"_s);
     EXPECT_EQ(help.lastShownText(), help.topicText(1));
 }

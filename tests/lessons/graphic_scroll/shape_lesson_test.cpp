@@ -133,19 +133,19 @@ TEST_F(ShapeLesson, RefreshShowsTheNewColourAtTheSplitOnlyWhenUsed)
         selectUsage(c.usage); // the colours back, seen once the event loop has run
         runEventLoop();
         ASSERT_EQ(shownColour(lesson, float(at.x()), float(at.y())), rt::toQColor(kShape10));
-        // What the screen shows at Shape10 each time the counter box paints "1000": once
-        // before the split and once after it.
-        std::vector<QColor> atThousand;
+        // What the screen shows at Shape10 as the counter box paints "1000" (once before the
+        // split and once after it) and "2000".
+        std::vector<QColor> seen;
         PaintSpy spy(lesson.panel.Text1, [&] {
-            if (lesson.panel.Text1.Text() == u"1000") {
-                atThousand.push_back(shownColour(lesson, float(at.x()), float(at.y())));
+            if (lesson.panel.Text1.Text() == u"1000" || lesson.panel.Text1.Text() == u"2000") {
+                seen.push_back(shownColour(lesson, float(at.x()), float(at.y())));
             }
         });
         click(lesson.Label40);
         const rt::Color afterSplit = c.seenAtSplit ? 0x008000 : kShape10;
-        EXPECT_EQ(atThousand, std::vector<QColor>({rt::toQColor(kShape10), rt::toQColor(afterSplit)}));
+        EXPECT_EQ(seen,
+                  std::vector<QColor>({rt::toQColor(kShape10), rt::toQColor(afterSplit), rt::toQColor(afterSplit)}));
         EXPECT_EQ(lesson.panel.Text1.Text(), u"2000"_s);
-        EXPECT_EQ(shownColour(lesson, float(at.x()), float(at.y())), rt::toQColor(afterSplit));
         runEventLoop(); // the demonstration has ended: now the new colour shows either way
         EXPECT_EQ(shownColour(lesson, float(at.x()), float(at.y())), rt::toQColor(0x008000));
     }
