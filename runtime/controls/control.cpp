@@ -1,6 +1,5 @@
 #include "runtime/controls/control.h"
 
-#include <QDrag>
 #include <QFont>
 #include <QPalette>
 
@@ -34,6 +33,7 @@ void Control::setWidget(QWidget* widget, Layer layer)
     widget_ = widget;
     layer_ = layer;
     widget->setAttribute(Qt::WA_NoMousePropagation);
+    olePort_.attach(*widget);
     widget->setObjectName(fullName());
     widget->setProperty(kOwnerProperty, QVariant::fromValue(reinterpret_cast<quintptr>(this)));
     applyColors();
@@ -245,24 +245,6 @@ void Control::dropped(QWidget& receiver, QPoint pixel)
     } else if (auto* form = dynamic_cast<Container*>(receiver.window())) {
         form->droppedOnBackground(*this, receiver.mapTo(receiver.window(), pixel));
     }
-}
-
-void Control::OLEDrag()
-{
-    DataObject data;
-    std::int32_t allowed = vbDropEffectCopy | vbDropEffectMove;
-    if (OLEStartDrag)
-        dispatch([&] { OLEStartDrag(data, allowed); });
-    if (data.empty() || !widget_)
-        return; // nothing offered: the drag ends here, with no effect
-    auto* drag = new QDrag(widget_);
-    drag->setMimeData(data.toMimeData());
-    Qt::DropActions actions;
-    if (allowed & vbDropEffectCopy)
-        actions |= Qt::CopyAction;
-    if (allowed & vbDropEffectMove)
-        actions |= Qt::MoveAction;
-    drag->exec(actions ? actions : Qt::CopyAction);
 }
 
 void Control::ShowWhatsThis()

@@ -16,13 +16,11 @@
 #include "runtime/events/display.h"
 #include "runtime/graphics/colors.h"
 #include "runtime/language/literals.h"
-#include "runtime/services/dataobject.h"
+#include "runtime/services/ole_drag.h"
 
 namespace rt {
 
 enum DragAction { vbCancel = 0, vbBeginDrag = 1, vbEndDrag = 2 };
-enum OLEDragModes { vbOLEDragManual = 0, vbOLEDragAutomatic = 1 };
-enum OLEDropModes { vbOLEDropNone = 0, vbOLEDropManual = 1, vbOLEDropAutomatic = 2 };
 
 class Control : public display::HeldBack {
 public:
@@ -70,11 +68,11 @@ public:
 
     int DragMode() const { return dragMode_; }
     void setDragMode(int mode) { dragMode_ = mode; }
-    // Stored as set; a control gives and takes OLE drags only where its kind handles them.
-    int OLEDragMode() const { return oleDragMode_; }
-    void setOLEDragMode(int mode) { oleDragMode_ = mode; }
-    int OLEDropMode() const { return oleDropMode_; }
-    void setOLEDropMode(int mode) { oleDropMode_ = mode; }
+    // The automatic modes give and take the contents of a kind that has some (setOLEContents).
+    int OLEDragMode() const { return olePort_.dragMode(); }
+    void setOLEDragMode(int mode) { olePort_.setDragMode(mode); }
+    int OLEDropMode() const { return olePort_.dropMode(); }
+    void setOLEDropMode(int mode) { olePort_.setDropMode(mode); }
     std::int32_t WhatsThisHelpID() const { return whatsThisHelpId_; }
     void setWhatsThisHelpID(std::int32_t id) { whatsThisHelpId_ = id; }
 
@@ -87,14 +85,15 @@ public:
     // Manual drag: an outline follows the pointer until the next click drops it. The drop raises
     // DragDrop on the control under the pointer, or on the form over its background or a disabled control.
     void Drag(int action = vbBeginDrag);
-    // Raises OLEStartDrag at once; with no data offered the drag ends there.
-    void OLEDrag();
+    // Raises OLEStartDrag at once; with no data offered the drag ends there. Under the automatic
+    // OLEDragMode the control's contents are offered.
+    void OLEDrag() { olePort_.drag(); }
     // Shows the control's help topic (WhatsThisHelpID) in a What's-This popup beside it.
     void ShowWhatsThis();
 
     // Events. Array elements get handlers that already know their Index.
     std::function<void()> Click;
-    std::function<void(DataObject& Data, std::int32_t& AllowedEffects)> OLEStartDrag;
+    OLEStartDragEvent OLEStartDrag;
     std::function<void(Control& Source, float X, float Y)> DragDrop;
 
     // The control that a widget (or a widget inside it) shows; null for none.
@@ -116,6 +115,8 @@ protected:
     // A kind's constructor hands over its widget; the control deletes it with itself. From then on
     // no press on the widget reaches the container, whatever the button and even when disabled.
     void setWidget(QWidget* widget, Layer layer = Layer::Windowed);
+    // What the kind gives and takes in the automatic OLE modes.
+    void setOLEContents(OLEContents contents) { olePort_.setContents(std::move(contents)); }
     // Shows the colours now, or at the end of the running handler (display.h).
     void requestColors();
     virtual void applyColors();
@@ -143,8 +144,7 @@ private:
     bool fontBold_ = false;
     bool fontUnderline_ = false;
     int dragMode_ = 0;
-    int oleDragMode_ = vbOLEDragManual;
-    int oleDropMode_ = vbOLEDropNone;
+    OLEPort olePort_{OLEStartDrag};
     std::int32_t whatsThisHelpId_ = 0;
     Color shownBackColor_ = 0;
     bool colorsPending_ = false;

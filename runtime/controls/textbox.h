@@ -1,9 +1,15 @@
 #pragma once
 // A text box, single- or multi-line. Text is kept exactly as set (CR LF and all); the widget
-// shows a display copy, and what the learner types comes back at once.
+// shows a display copy, and what the learner types comes back at once. A Text set by a handler
+// shows at the box's Refresh or the handler's end.
+//
+// Click follows the release of the left button, when the selection is made. In the automatic OLE
+// modes the box gives its selected text (empty, if there is none) and takes text at the pointer.
 #include "runtime/controls/control.h"
 
 namespace rt {
+
+class TextEditor;
 
 enum ScrollBarsSetting { vbSBNone = 0, vbHorizontal = 1, vbVertical = 2, vbBoth = 3 };
 
@@ -17,19 +23,19 @@ public:
     bool MultiLine() const { return multiLine_; }
     int ScrollBars() const { return scrollBars_; }
 
-    // The widget reports the learner's typing.
-    void learnerEdited(const QString& displayText);
-
-    void Refresh() override;
+    void showPending() override;
 
 protected:
     QWidget* colorWidget() const override;
 
 private:
+    void showText();
+
+    TextEditor* editor_;
     QString text_;
     bool multiLine_;
     int scrollBars_;
-    bool settingText_ = false;
+    bool textPending_ = false;
 };
 
 } // namespace rt

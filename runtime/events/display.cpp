@@ -1,5 +1,6 @@
 #include "runtime/events/display.h"
 
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -10,13 +11,18 @@ namespace {
 int depth = 0;
 std::vector<HeldBack*> held;
 
+void showAll()
+{
+    for (HeldBack* waiting : std::exchange(held, {}))
+        waiting->showPending();
+}
+
 struct Depth {
     Depth() { ++depth; }
     ~Depth()
     {
         if (--depth == 0)
-            for (HeldBack* waiting : std::exchange(held, {}))
-                waiting->showPending();
+            showAll();
     }
 };
 
@@ -37,6 +43,13 @@ void runHandler(const std::function<void()>& handler)
 {
     const Depth nested;
     handler();
+}
+
+void whileEventsRun(const std::function<void()>& loop)
+{
+    const QScopedValueRollback outside(depth, 0);
+    showAll();
+    loop();
 }
 
 } // namespace rt::display

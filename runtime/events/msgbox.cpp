@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "runtime/events/application.h"
+#include "runtime/events/display.h"
 #include "runtime/language/errors.h"
 #include "runtime/language/literals.h"
 
@@ -40,10 +41,7 @@ void MsgBox(const QString& prompt, MsgIcon icon)
     text.replace(u"\r\n"_s, u"\n"_s);
     text.replace(u'\r', u'\n');
     const MessageBoxRequest request{appTitle(), text, icon};
-    if (presenter())
-        presenter()(request);
-    else
-        showReal(request);
+    display::whileEventsRun([&] { presenter() ? presenter()(request) : showReal(request); });
 }
 
 void showRuntimeError(const RuntimeError& error)

@@ -152,8 +152,7 @@ TEST_F(ReferenceLesson, ResetComesBackToDrag)
     click(target(0)); // moved away
     lesson.selections.clear();
     click(lesson.Command101);
-    // Option1's Click nested when it is selected again, then once directly.
-    EXPECT_EQ(lesson.selections, (QStringList{u"Drag"_s, u"Drag"_s}));
+    EXPECT_EQ(lesson.selections, QStringList{u"Drag"_s});
     EXPECT_EQ(lesson.SelectedMethod()->name, u"Drag"_s);
     EXPECT_EQ(lesson.SelectedUsage(), 1);
     EXPECT_EQ(usageCaptions(), kDragCaptions);

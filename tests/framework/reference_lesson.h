@@ -7,7 +7,7 @@
 
 namespace testing_support {
 
-// Counts the runs of the selection handlers: each of them shows an explanation.
+// Notes the selected method each time an explanation is shown.
 class CountingLesson : public lessons::CommandButtonLesson {
 public:
     CountingLesson()
