@@ -67,15 +67,15 @@ void Control::setHeight(float v) { Move(left_, top_, width_, v); }
 
 void Control::Move(float left, std::optional<float> top, std::optional<float> width, std::optional<float> height)
 {
-    if (width.value_or(0) < 0 || height.value_or(0) < 0)
+    const float newHeight = ownHeight_ ? height_ : height.value_or(height_);
+    if (width.value_or(0) < 0 || newHeight < 0)
         raise(ErrorNumber::InvalidPropertyValue);
     left_ = left;
     if (top)
         top_ = *top;
     if (width)
         width_ = *width;
-    if (height)
-        height_ = *height;
+    height_ = newHeight;
     applyGeometry();
 }
 
@@ -86,6 +86,17 @@ void Control::convertPlace(const QTransform& oldToNew)
     top_ = float(corner.y());
     width_ = float(width_ * std::abs(oldToNew.m11()));
     height_ = float(height_ * std::abs(oldToNew.m22()));
+}
+
+float Control::Height() const
+{
+    return ownHeight_ ? float(*ownHeight_ / std::abs(parent_->unitsToPixels().m22())) : height_;
+}
+
+void Control::keepHeight(int pixels)
+{
+    ownHeight_ = pixels;
+    widget_->setFixedHeight(pixels);
 }
 
 void Control::setEnabled(bool on)

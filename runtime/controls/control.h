@@ -40,7 +40,7 @@ public:
     float Left() const { return left_; }
     float Top() const { return top_; }
     float Width() const { return width_; }
-    float Height() const { return height_; }
+    float Height() const;
     void setLeft(float v);
     void setTop(float v);
     // A negative width or height is error 380, and the control stays as it was.
@@ -121,6 +121,8 @@ protected:
     void requestColors();
     virtual void applyColors();
     virtual void applyFont();
+    // Gives the control a height of its own: Move and setHeight no longer change it.
+    void keepHeight(int pixels);
     // The BackColor as the screen is to show it: held back while a handler runs.
     Color shownBackColor() const { return shownBackColor_; }
     // The widget that takes palette colours (a text box's inner view, say).
@@ -138,6 +140,7 @@ private:
     float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool enabled_ = true;
     bool visible_ = true;
+    std::optional<int> ownHeight_; // in pixels
     Color backColor_ = 0x8000000F;
     Color foreColor_ = 0x80000012;
     float fontSize_ = 9;

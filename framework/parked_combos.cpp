@@ -1,0 +1,30 @@
+#include "framework/parked_combos.h"
+
+#include "framework/box.h"
+
+namespace fw {
+
+ParkedCombos::ParkedCombos(rt::Container& window)
+    : Combo1(window, u"Combo1"_s), Combo2(window, u"Combo2"_s), Combo3(window, u"Combo3"_s)
+{
+    for (rt::ComboBox* combo : {&Combo1, &Combo2, &Combo3})
+        combo->setWidth(60);
+    parkAll();
+}
+
+void ParkedCombos::fill()
+{
+    for (rt::ComboBox* combo : {&Combo1, &Combo2, &Combo3}) {
+        combo->Clear();
+        combo->AddItem(u"0-なし"_s);
+        combo->AddItem(u"1-手動"_s);
+    }
+}
+
+void ParkedCombos::parkAll()
+{
+    for (rt::ComboBox* combo : {&Combo1, &Combo2, &Combo3})
+        park(*combo);
+}
+
+} // namespace fw

@@ -1,0 +1,44 @@
+#include "runtime/controls/combobox.h"
+
+#include <QLineEdit>
+
+#include "runtime/controls/drop_down.h"
+
+namespace rt {
+
+ComboBox::ComboBox(Container& parent, const QString& name, int index)
+    : FilledList(parent, name, index), dropDown_(showItemsIn<DropDown>())
+{
+    QObject::connect(dropDown_->addEditArea(), &QLineEdit::textEdited, [this](const QString& text) { text_ = text; });
+    QObject::connect(dropDown_, &DropDown::activated, [this](int position) {
+        text_ = List(position);
+        raiseClick();
+    });
+    // The widget takes a new current item, and its text, when items come and go.
+    for (const auto change : {&ItemList::rowsInserted, &ItemList::rowsRemoved})
+        QObject::connect(&items(), change, [this] { showText(); });
+    keepHeight(dropDown_->sizeHint().height());
+}
+
+void ComboBox::setText(const QString& text)
+{
+    text_ = text;
+    showText();
+}
+
+void ComboBox::Clear()
+{
+    FilledList::Clear();
+    setText({});
+}
+
+// The list opens at, and the arrow keys go on from, an item that reads like the text.
+void ComboBox::showText()
+{
+    if (List(dropDown_->currentIndex()) != text_)
+        dropDown_->setCurrentIndex(int(items().texts().indexOf(text_)));
+    if (dropDown_->currentText() != text_)
+        dropDown_->setEditText(text_);
+}
+
+} // namespace rt

@@ -1,0 +1,28 @@
+#pragma once
+// A drop-down combo box with an edit area. Click comes when the learner chooses an item, which
+// has become the Text by then. The box has a height of its own.
+#include "runtime/controls/list_control.h"
+
+namespace rt {
+
+class DropDown;
+
+class ComboBox : public FilledList {
+public:
+    ComboBox(Container& parent, const QString& name, int index = -1);
+
+    // What the edit area holds. AddItem and RemoveItem leave it alone.
+    const QString& Text() const { return text_; }
+    void setText(const QString& text);
+
+    // Empties the edit area too.
+    void Clear() override;
+
+private:
+    void showText();
+
+    DropDown* dropDown_;
+    QString text_;
+};
+
+} // namespace rt
