@@ -1,31 +1,36 @@
 #include "partners/worksheet/cell_store.h"
 
-#include "runtime/language/literals.h"
+#include <QRegularExpression>
 
 namespace worksheet {
 
-bool CellStore::contains(int row, int column) const
+std::optional<Address> Address::parse(const QString& text)
 {
-    return row >= 1 && row <= kRows && column >= 1 && column <= kColumns;
+    static const QRegularExpression form(u"\\AR([0-9]+)C([0-9]+)\\z"_s, QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = form.match(text);
+    const Address at{match.captured(1).toInt(), match.captured(2).toInt()}; // 0 for no match or too many digits
+    if (at.row < 1 || at.row > kRows || at.column < 1 || at.column > kColumns)
+        return std::nullopt;
+    return at;
 }
 
-QString CellStore::cell(int row, int column) const
+QString Address::text() const { return u"R%1C%2"_s.arg(row).arg(column); }
+
+Cell CellStore::cell(Address at) const
 {
-    const auto it = cells_.find({row, column});
-    return it == cells_.end() ? QString() : it->second;
+    const auto found = cells_.find(at);
+    return found == cells_.end() ? Cell() : found->second;
 }
 
-void CellStore::setCell(int row, int column, const QString& text)
+void CellStore::setCell(Address at, const Cell& contents)
 {
-    if (!contains(row, column) || cell(row, column) == text)
+    if (cell(at) == contents)
         return;
-    if (text.isEmpty())
-        cells_.erase({row, column});
+    if (contents == Cell())
+        cells_.erase(at);
     else
-        cells_[{row, column}] = text;
-    emit cellChanged(row, column);
+        cells_[at] = contents;
+    emit cellChanged(at);
 }
-
-QString CellStore::address(int row, int column) { return u"R%1C%2"_s.arg(row).arg(column); }
 
 } // namespace worksheet

@@ -1,41 +1,49 @@
 #pragma once
-// The cells of the worksheet: one sheet, "Sheet1", addressed by row and column from 1 (R1C1).
-// Kept apart from the window so that other ways in (a link service) can share it.
+// The cells of the worksheet's one sheet. Only cells that hold something take up room.
+#include <QImage>
 #include <QObject>
 #include <QString>
 #include <map>
-#include <utility>
+#include <optional>
 
 #include "runtime/language/literals.h"
 
 namespace worksheet {
 
+inline const QString kSheetName = u"Sheet1"_s;
+inline constexpr int kRows = 65536;
+inline constexpr int kColumns = 256;
+
+struct Address {
+    int row, column; // from 1
+
+    // "R3C2" is row 3, column 2. Nothing for any other text, or a cell outside the sheet.
+    static std::optional<Address> parse(const QString& text);
+    QString text() const;
+
+    auto operator<=>(const Address&) const = default;
+};
+
+// A text, a picture, or nothing.
+struct Cell {
+    QString text{};
+    QByteArray png{};
+    QImage thumbnail{}; // the picture as the grid shows it
+
+    bool operator==(const Cell&) const = default;
+};
+
 class CellStore : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kRows = 100;
-    static constexpr int kColumns = 26;
-
-    explicit CellStore(QObject* parent = nullptr) : QObject(parent) {}
-
-    QString sheetName() const { return u"Sheet1"_s; }
-    int rowCount() const { return kRows; }
-    int columnCount() const { return kColumns; }
-    bool contains(int row, int column) const;
-
-    // An empty text for a cell that holds nothing or lies outside the sheet.
-    QString cell(int row, int column) const;
-    // Ignored outside the sheet; an empty text clears the cell.
-    void setCell(int row, int column, const QString& text);
-
-    // "R3C2" for row 3, column 2.
-    static QString address(int row, int column);
+    Cell cell(Address at) const;
+    void setCell(Address at, const Cell& contents);
 
 signals:
-    void cellChanged(int row, int column);
+    void cellChanged(worksheet::Address at);
 
 private:
-    std::map<std::pair<int, int>, QString> cells_;
+    std::map<Address, Cell> cells_;
 };
 
 } // namespace worksheet

@@ -7,16 +7,17 @@
 namespace worksheet {
 
 class SheetModel : public QAbstractTableModel {
-    Q_OBJECT
 public:
     explicit SheetModel(CellStore& store, QObject* parent = nullptr);
+
+    QModelIndex indexOf(Address at) const { return index(at.row - 1, at.column - 1); }
+    static Address addressOf(const QModelIndex& index) { return {index.row() + 1, index.column() + 1}; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
     CellStore& store_;

@@ -1,28 +1,29 @@
-// The worksheet: a small spreadsheet of the project's own, started by the lessons.
+// The worksheet: a small spreadsheet of the project's own, started by the lessons. There is one
+// for each user and display; a further start brings that one to the front and ends.
 #include <QApplication>
+#include <QLockFile>
 
-#include "partners/worksheet/cell_store.h"
-#include "partners/worksheet/single_instance.h"
-#include "partners/worksheet/worksheet_window.h"
-#include "runtime/language/literals.h"
+#include "partners/worksheet/link_server.h"
+#include "runtime/events/application.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(u"worksheet"_s);
-    QCoreApplication::setOrganizationName(u"velmarin"_s);
-    QCoreApplication::setApplicationVersion(u"1.00"_s);
+    rt::setUpApplication(u"worksheet"_s);
 
-    worksheet::SingleInstance instance(worksheet::SingleInstance::userKey());
-    if (!instance.isPrimary())
+    // Two starts at the same moment must not both find that they are the first.
+    const QString socket = rt::partnerSocketPath(worksheet::kServerName);
+    QLockFile starting(socket + u".lock"_s);
+    if (!socket.isEmpty())
+        starting.tryLock(rt::kPartnerTimeout);
+    if (const auto running = rt::PartnerChannel::connect(worksheet::kServerName);
+        running && running->call(u"Activate"_s).outcome != rt::PartnerReply::Gone)
         return 0;
 
     worksheet::CellStore store;
     worksheet::WorksheetWindow window(store);
-    QObject::connect(&instance, &worksheet::SingleInstance::activationRequested, &window, [&window] {
-        qInfo("worksheet: brought to the front by a second start");
-        window.bringToFront();
-    });
-    window.bringToFront();
+    const worksheet::LinkServer server(store, window);
+    starting.unlock();
+    window.activate();
     return app.exec();
 }

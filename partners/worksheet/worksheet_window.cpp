@@ -8,79 +8,82 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "partners/worksheet/cell_store.h"
 #include "partners/worksheet/sheet_model.h"
-#include "runtime/language/literals.h"
 
 namespace worksheet {
 
-WorksheetWindow::WorksheetWindow(CellStore& store, QWidget* parent)
-    : QMainWindow(parent), store_(store), model_(new SheetModel(store, this))
+WorksheetWindow::WorksheetWindow(CellStore& store) : model_(new SheetModel(store, this)), grid_(new QTableView)
 {
-    setObjectName(u"worksheet"_s);
-    setWindowTitle(u"%1 - ワークシート"_s.arg(store_.sheetName()));
+    setWindowTitle(u"%1 - ワークシート"_s.arg(kSheetName));
+    setAttribute(Qt::WA_ShowWithoutActivating);
 
-    auto* central = new QWidget(this);
-    auto* layout = new QVBoxLayout(central);
-    layout->setContentsMargins(2, 2, 2, 2);
-    layout->setSpacing(2);
+    auto* addressBox = new QLabel;
+    addressBox->setFrameStyle(int(QFrame::Panel) | QFrame::Sunken);
+    addressBox->setMinimumWidth(80);
 
-    addressBox_ = new QLabel(central);
-    addressBox_->setObjectName(u"addressBox"_s);
-    addressBox_->setFrameShape(QFrame::Panel);
-    addressBox_->setFrameShadow(QFrame::Sunken);
-    addressBox_->setMinimumWidth(80);
-    addressBox_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    layout->addWidget(addressBox_);
-
-    grid_ = new QTableView(central);
-    grid_->setObjectName(u"grid"_s);
     grid_->setModel(model_);
-    grid_->horizontalHeader()->setDefaultSectionSize(64);
-    grid_->verticalHeader()->setDefaultSectionSize(20);
+    grid_->horizontalHeader()->setDefaultSectionSize(kCellSize.width());
+    grid_->verticalHeader()->setDefaultSectionSize(kCellSize.height());
+    grid_->setWordWrap(false);
     // Typing into a cell replaces it, F2 or a double click edits it, as in any spreadsheet.
     grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::AnyKeyPressed);
-    layout->addWidget(grid_, 1);
+    connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, addressBox,
+            [addressBox](const QModelIndex& current) { addressBox->setText(SheetModel::addressOf(current).text()); });
 
-    auto* tabs = new QTabBar(central);
-    tabs->setObjectName(u"sheetTabs"_s);
+    auto* tabs = new QTabBar;
     tabs->setShape(QTabBar::RoundedSouth);
-    tabs->setExpanding(false);
-    tabs->addTab(store_.sheetName());
+    tabs->addTab(kSheetName);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(2);
+    layout->addWidget(addressBox, 0, Qt::AlignLeft);
+    layout->addWidget(grid_, 1);
     layout->addWidget(tabs, 0, Qt::AlignLeft);
 
-    setCentralWidget(central);
+    placeBesideLesson();
+    select({1, 1});
+    grid_->setFocus();
+}
 
-    connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex&, const QModelIndex&) { addressBox_->setText(currentAddress()); });
-    grid_->setCurrentIndex(model_->index(0, 0));
-    addressBox_->setText(currentAddress());
+// The bottom left of the screen is clear of a lesson's lists and targets, so the learner can
+// watch both windows.
+void WorksheetWindow::placeBesideLesson()
+{
+    constexpr QMargins roomForFrame{4, 28, 4, 6};
+    const QRect screenArea = screen()->availableGeometry();
+    QRect outer(0, 0, screenArea.width() / 2, screenArea.height() / 3);
+    outer.moveBottomLeft(screenArea.bottomLeft());
+    setGeometry(outer - roomForFrame);
+}
 
-    // Half the screen, on its left: the lessons count on the right of their window, and the
-    // learner watches both.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        resize(area.width() / 2, area.height() / 2);
-        move(area.left(), area.top() + area.height() / 4);
+void WorksheetWindow::select(Address at)
+{
+    const QModelIndex index = model_->indexOf(at);
+    grid_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    grid_->scrollTo(index);
+}
+
+void WorksheetWindow::finishEditing()
+{
+    if (QWidget* editor = grid_->indexWidget(grid_->currentIndex())) {
+        emit grid_->itemDelegate()->commitData(editor);
+        emit grid_->itemDelegate()->closeEditor(editor);
     }
 }
 
-QString WorksheetWindow::currentAddress() const
+void WorksheetWindow::comeForward()
 {
-    const QModelIndex i = grid_->currentIndex();
-    return i.isValid() ? CellStore::address(i.row() + 1, i.column() + 1) : QString();
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
 }
 
-void WorksheetWindow::bringToFront()
+void WorksheetWindow::activate()
 {
-    if (isMinimized())
-        showNormal();
-    else
-        show();
-    raise();
+    comeForward();
     activateWindow();
-    grid_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 } // namespace worksheet

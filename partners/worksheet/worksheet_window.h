@@ -1,32 +1,37 @@
 #pragma once
 // The worksheet's window: the grid of Sheet1's cells, editable, with the current cell's
-// R1C1 address above it and the sheet's tab below. Half the screen wide and high, at its left.
-#include <QMainWindow>
+// R1C1 address above it and the sheet's tab below.
+#include <QWidget>
 
-class QLabel;
+#include "partners/worksheet/cell_store.h"
+
 class QTableView;
 
 namespace worksheet {
 
-class CellStore;
 class SheetModel;
 
-class WorksheetWindow : public QMainWindow {
-    Q_OBJECT
+inline constexpr QSize kCellSize{88, 20};
+
+class WorksheetWindow : public QWidget {
 public:
-    explicit WorksheetWindow(CellStore& store, QWidget* parent = nullptr);
+    explicit WorksheetWindow(CellStore& store);
 
-    QTableView* grid() const { return grid_; }
-    QString currentAddress() const;
+    // Moves the cell cursor, and scrolls there.
+    void select(Address at);
+    // Stores what the learner is still typing into a cell.
+    void finishEditing();
 
-    // Shows the window, or brings it back, in front and with the focus on the grid.
-    void bringToFront();
+    // Shows the window, or brings it back, above the others; the focus stays where it is.
+    void comeForward();
+    // The same, and takes the focus.
+    void activate();
 
 private:
-    CellStore& store_;
+    void placeBesideLesson();
+
     SheetModel* model_;
     QTableView* grid_;
-    QLabel* addressBox_;
 };
 
 } // namespace worksheet

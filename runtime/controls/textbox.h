@@ -6,6 +6,7 @@
 // Click follows the release of the left button, when the selection is made. In the automatic OLE
 // modes the box gives its selected text (empty, if there is none) and takes text at the pointer.
 #include "runtime/controls/control.h"
+#include "runtime/services/link.h"
 
 namespace rt {
 
@@ -13,7 +14,7 @@ class TextEditor;
 
 enum ScrollBarsSetting { vbSBNone = 0, vbHorizontal = 1, vbVertical = 2, vbBoth = 3 };
 
-class TextBox : public Control {
+class TextBox : public Control, public Link {
 public:
     // MultiLine and ScrollBars are design values: they are fixed when the box is made.
     TextBox(Container& parent, const QString& name, int index = -1, bool multiLine = false, int scrollBars = vbSBNone);
@@ -27,6 +28,8 @@ public:
 
 protected:
     QWidget* colorWidget() const override;
+    Contents linkContents() const override { return Text(); }
+    void setLinkContents(const Contents& contents) override { setText(std::get<QString>(contents)); }
 
 private:
     void showText();

@@ -1,113 +1,108 @@
-// The worksheet partner: its cells, its window, and one instance at a time.
-#include <QDir>
-#include <QFileInfo>
-#include <QGuiApplication>
-#include <QHeaderView>
+// The worksheet partner: what its window does for a client, and one instance at a time.
 #include <QLineEdit>
-#include <QLocalServer>
-#include <QProcess>
 #include <QScreen>
-#include <QTabBar>
 #include <QTableView>
-#include <QTemporaryDir>
-#include <QTest>
-#include <gtest/gtest.h>
 
-#include "partners/worksheet/cell_store.h"
-#include "partners/worksheet/single_instance.h"
-#include "partners/worksheet/worksheet_window.h"
-#include "runtime/language/literals.h"
+#include "runtime/graphics/png.h"
+#include "tests/support/lesson_fixture.h"
+#include "tests/support/running_worksheet.h"
 
 namespace {
 
-TEST(Worksheet, CellsByRowAndColumnOfSheet1)
-{
+using namespace testing_support;
+using rt::PartnerReply;
+
+// The worksheet's parts inside the test, so that its grid can be seen.
+struct WorksheetWindow : ::testing::Test {
+    PrivateRuntime runtime;
     worksheet::CellStore store;
-    std::vector<std::pair<int, int>> changes;
-    QObject::connect(&store, &worksheet::CellStore::cellChanged, [&](int r, int c) { changes.push_back({r, c}); });
-    store.setCell(1, 1, u"12"_s);
-    store.setCell(3, 2, u"あいう"_s);
-    store.setCell(3, 2, u"あいう"_s); // no change, no signal
-    store.setCell(0, 1, u"x"_s);      // outside the sheet
-    store.setCell(1, worksheet::CellStore::kColumns + 1, u"x"_s);
-    EXPECT_EQ(store.cell(1, 1), u"12"_s);
-    EXPECT_EQ(store.cell(3, 2), u"あいう"_s);
-    EXPECT_EQ(store.cell(0, 1), QString());
-    EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{1, 1}, {3, 2}}));
-    store.setCell(1, 1, QString());
-    EXPECT_EQ(store.cell(1, 1), QString());
-    EXPECT_EQ(store.sheetName(), u"Sheet1"_s);
-    EXPECT_EQ(worksheet::CellStore::address(3, 2), u"R3C2"_s);
+    worksheet::WorksheetWindow window{store};
+    worksheet::LinkServer server{store, window};
+    QTableView& grid = *window.findChild<QTableView*>();
+    std::unique_ptr<rt::PartnerChannel> client = rt::PartnerChannel::connect(worksheet::kServerName);
+
+    bool eventually(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 30000); }
+};
+
+TEST_F(WorksheetWindow, ComesUpAtTheBottomLeftAndScrollsToTheSelectedCell)
+{
+    client->notify(u"Execute"_s, {uR"([SELECT("R65536C256")])"_s});
+    ASSERT_TRUE(eventually([&] { return window.isVisible(); }));
+    EXPECT_EQ(grid.currentIndex(), grid.model()->index(65535, 255));
+    EXPECT_TRUE(eventually([&] { return grid.viewport()->rect().intersects(grid.visualRect(grid.currentIndex())); }));
+
+    const QRect screen = window.screen()->availableGeometry();
+    EXPECT_LE(window.geometry().right(), screen.width() / 2);
+    EXPECT_GE(window.geometry().top(), screen.height() * 2 / 3);
 }
 
-TEST(Worksheet, WindowShowsTheSheetAsANumberedGridAndEditsTheStore)
+TEST_F(WorksheetWindow, ARequestTakesWhatIsStillBeingTyped)
 {
-    worksheet::CellStore store;
-    worksheet::WorksheetWindow window(store);
-    window.bringToFront();
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_NEAR(window.width(), screen.width() / 2, 2);
-    EXPECT_NEAR(window.height(), screen.height() / 2, 2);
-    QTableView* grid = window.grid();
-    EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toInt(), 1);
-    EXPECT_EQ(grid->model()->headerData(1, Qt::Vertical).toInt(), 2);
-    EXPECT_EQ(window.findChild<QTabBar*>()->tabText(0), u"Sheet1"_s);
-    EXPECT_EQ(window.currentAddress(), u"R1C1"_s);
-
-    // Typing into R2C3 goes to the store; the store's changes show in the grid.
-    grid->setCurrentIndex(grid->model()->index(1, 2));
-    EXPECT_EQ(window.currentAddress(), u"R2C3"_s);
-    grid->edit(grid->currentIndex());
-    auto* editor = grid->viewport()->findChild<QLineEdit*>();
-    ASSERT_NE(editor, nullptr);
-    QTest::keyClicks(editor, u"42"_s);
-    QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::processEvents(); // the grid commits an edit from its event loop
-    EXPECT_EQ(store.cell(2, 3), u"42"_s);
-    store.setCell(5, 1, u"from a link"_s);
-    EXPECT_EQ(grid->model()->index(4, 0).data().toString(), u"from a link"_s);
+    window.activate();
+    window.select({2, 3});
+    grid.edit(grid.currentIndex());
+    QTest::keyClicks(grid.findChild<QLineEdit*>(), u"42"_s);
+    client->notify(u"Request"_s, {u"R2C3"_s});
+    EXPECT_TRUE(eventually([&] { return store.cell({2, 3}).text == u"42"; }));
 }
 
-// The real program, twice: the second start brings the first to the front and ends. Both
-// run with runtime and temporary folders of their own, so the test meets no worksheet of the
-// user's. A stranger's socket of the same name in the shared temporary folder is not taken
-// for a running worksheet.
-TEST(Worksheet, SecondStartRaisesTheFirstAndEnds)
+TEST_F(WorksheetWindow, ShowsAPokedPictureSmallAndKeepsItWhenNothingIsTyped)
 {
-    QTemporaryDir tmp, shared;
-    QLocalServer stranger;
-    ASSERT_TRUE(stranger.listen(QDir(shared.path()).filePath(worksheet::SingleInstance::userKey())));
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(u"XDG_RUNTIME_DIR"_s, tmp.path());
-    env.insert(u"TMPDIR"_s, shared.path());
-    env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-    QProcess first, second;
-    for (QProcess* p : {&first, &second}) {
-        p->setProcessEnvironment(env);
-        p->setProgram(QString::fromUtf8(WORKSHEET_PROGRAM));
-        p->setProcessChannelMode(QProcess::MergedChannels);
-    }
-    first.start();
-    ASSERT_TRUE(first.waitForStarted(5000));
-    const QString socket = QDir(tmp.path()).filePath(worksheet::SingleInstance::userKey());
-    for (int i = 0; i < 500 && !QFileInfo::exists(socket); ++i)
-        QTest::qWait(10);
-    ASSERT_TRUE(QFileInfo::exists(socket));
+    QImage picture(300, 300, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    client->notify(u"PokePicture"_s, {u"R1C1"_s, rt::toPng(picture)});
+    ASSERT_TRUE(eventually([&] { return window.isVisible(); }));
+    grid.edit(grid.currentIndex());
+    window.finishEditing();
 
-    second.start();
-    EXPECT_TRUE(second.waitForFinished(5000));
-    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(second.exitCode(), 0);
-    QByteArray said;
-    for (int i = 0; i < 40 && !said.contains("brought to the front"); ++i) {
-        first.waitForReadyRead(50);
-        said += first.readAll();
-    }
-    EXPECT_TRUE(said.contains("brought to the front")) << said.toStdString();
-    EXPECT_EQ(first.state(), QProcess::Running);
+    const QRect cell = grid.visualRect(grid.currentIndex());
+    const QImage shown = grid.viewport()->grab().toImage();
+    const QColor inside = shown.pixelColor(cell.left() + 10, cell.center().y());
+    EXPECT_GT(inside.red(), inside.green() + 100); // tinted, as the cell is selected
+    EXPECT_EQ(shown.pixelColor(cell.left() + 10, cell.bottom() + 5), Qt::white);
+}
 
-    first.kill();
-    first.waitForFinished(5000);
+TEST(Worksheet, RefusesBadMessagesAndGoesOn)
+{
+    RunningWorksheet sheet;
+    sheet.setCell(u"R1C1"_s, u"kept"_s);
+    const QByteArray cutShort = rt::toPng(QImage(200, 200, QImage::Format_Mono)).left(60);
+    const std::pair<const char*, QVariantList> messages[] = {
+        {"Quit", {}},
+        {"Poke", {u"R1C1"_s}},
+        {"Poke", {u"R1C1"_s, 7}},
+        {"Poke", {u"R65537C1"_s, u"x"_s}},
+        {"Poke", {u"R1C257"_s, u"x"_s}},
+        {"Poke", {u"R4294967297C1"_s, u"x"_s}},
+        {"Poke", {u"R1C1\n"_s, u"x"_s}},
+        {"Request", {QStringList{u"R1C1"_s}}},
+        {"Advise", {u"R-1C1"_s}},
+        {"PokePicture", {u"R1C1"_s, QByteArray("no picture")}},
+        {"PokePicture", {u"R1C1"_s, cutShort}},
+        {"Execute", {u"[SELECT(\""_s + QString(1'000'000, u'R')}},
+    };
+    for (const auto& [message, arguments] : messages)
+        EXPECT_EQ(sheet.client().call(QString::fromLatin1(message), arguments).outcome, PartnerReply::Refused)
+            << message;
+    EXPECT_EQ(sheet.cell(u"R1C1"_s), u"kept"_s);
+
+    sheet.setCell(u"R2C1"_s, QString(1'000'000, u'長'));
+    EXPECT_FALSE(rt::fromPng(sheet.client().call(u"RequestPicture"_s, {u"R2C1"_s}).value.toByteArray()).isNull());
+}
+
+TEST(Worksheet, ASecondStartEndsUnlessItIsOnAnotherDisplay)
+{
+    RunningWorksheet first;
+    first.setCell(u"R1C1"_s, u"first"_s);
+    EXPECT_EQ(QProcess::execute(QString::fromUtf8(WORKSHEET_PROGRAM), {}), 0);
+    const auto late = rt::PartnerChannel::connect(worksheet::kServerName);
+    ASSERT_NE(late, nullptr);
+    EXPECT_EQ(late->call(u"Request"_s, {u"R1C1"_s}).value.toString(), u"first"_s);
+
+    const QByteArray display = qgetenv("DISPLAY");
+    qputenv("DISPLAY", "elsewhere:77");
+    EXPECT_EQ(rt::PartnerChannel::connect(worksheet::kServerName), nullptr);
+    display.isEmpty() ? qunsetenv("DISPLAY") : qputenv("DISPLAY", display);
 }
 
 } // namespace
