@@ -4,6 +4,7 @@
 #include <QPalette>
 
 #include "runtime/events/dispatch.h"
+#include "runtime/graphics/text.h"
 #include "runtime/language/errors.h"
 #include "runtime/services/drag.h"
 #include "runtime/services/help.h"
@@ -68,8 +69,9 @@ void Control::setHeight(float v) { Move(left_, top_, width_, v); }
 void Control::Move(float left, std::optional<float> top, std::optional<float> width, std::optional<float> height)
 {
     const float newHeight = ownHeight_ ? height_ : height.value_or(height_);
-    if (width.value_or(0) < 0 || newHeight < 0)
-        raise(ErrorNumber::InvalidPropertyValue);
+    for (const float size : {width.value_or(0), newHeight})
+        if (!(size >= 0 && size <= 32767))
+            raise(ErrorNumber::InvalidPropertyValue);
     left_ = left;
     if (top)
         top_ = *top;
@@ -161,8 +163,7 @@ void Control::applyColors()
 
 void Control::setFontSize(float points)
 {
-    if (points <= 0)
-        raise(ErrorNumber::InvalidPropertyValue);
+    checkFontSize(points);
     fontSize_ = points;
     applyFont();
 }

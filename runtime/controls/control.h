@@ -43,7 +43,7 @@ public:
     float Height() const;
     void setLeft(float v);
     void setTop(float v);
-    // A negative width or height is error 380, and the control stays as it was.
+    // A width or height outside 0 to 32767 is error 380, and the control stays as it was.
     void setWidth(float v);
     void setHeight(float v);
     void Move(float left, std::optional<float> top = {}, std::optional<float> width = {},

@@ -11,10 +11,10 @@
 #include "runtime/controls/control.h"
 #include "runtime/controls/window_frame.h"
 #include "runtime/graphics/colors.h"
+#include "runtime/graphics/scale.h"
 
 namespace rt {
 
-enum ScaleModes { vbUser = 0, vbTwips = 1, vbPixels = 3 };
 enum MouseButtons { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
 
 class Form : public QWidget, public Container {

@@ -1,5 +1,5 @@
 #pragma once
-// Pictures: what LoadPicture reads from a file and what an Image (later a PictureBox) shows.
+// Pictures: what LoadPicture reads from a file and what an Image or a drawing surface shows.
 #include <QImage>
 #include <QString>
 

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 
 #include "runtime/language/literals.h"
 
@@ -51,5 +52,26 @@ Integer CInt(const QString& text) { return Integer::from(parseRounded(text)); }
 Long CLng(const QString& text) { return Long::from(parseRounded(text)); }
 
 QString Text(std::int64_t value) { return QString::number(value); }
+
+Integer CInt(double value)
+{
+    if (!(std::abs(value) < 1e6))
+        raise(ErrorNumber::Overflow);
+    return Integer::from(std::llrint(value));
+}
+
+float CSng(const QString& text)
+{
+    static const QRegularExpression withExponent(u"^(.*)[EeＥｅ](.*)$"_s);
+    const QRegularExpressionMatch parts = withExponent.match(text);
+    const QString plain =
+        parts.hasMatch() ? plainDecimal(parts.captured(1)) + u'E' + Text(CInt(parts.captured(2))) : plainDecimal(text);
+    const double value = plain.toDouble();
+    if (std::abs(value) > double(std::numeric_limits<float>::max()))
+        raise(ErrorNumber::Overflow);
+    return float(value);
+}
+
+QString SingleText(float value) { return QString::number(value == 0 ? 0.0 : double(value), 'G', 7); }
 
 } // namespace rt

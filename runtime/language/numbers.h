@@ -58,4 +58,12 @@ Long CLng(const QString& text);
 // A whole number as text, with no leading blank.
 QString Text(std::int64_t value);
 
+// A computed value to the nearest Integer, a half to the even one; out of range is error 6.
+Integer CInt(double value);
+
+// Text to a Single: what CInt takes, not rounded, or with the exponent that SingleText may write.
+float CSng(const QString& text);
+// A Single as text: up to seven significant digits, no leading blank.
+QString SingleText(float value);
+
 } // namespace rt

@@ -70,6 +70,28 @@ TEST(Numbers, CLngTakesThe32BitRange)
     EXPECT_THROW(rt::CLng(u"2147483648"_s), rt::RuntimeError);
 }
 
+TEST(Numbers, ASingleReadsBackAsItIsWritten)
+{
+    const std::pair<QString, QString> cases[] = {
+        {u"１０．５"_s, u"10.5"_s}, {u"-0"_s, u"0"_s},          {u".83333333333"_s, u"0.8333333"_s},
+        {u"+1,000."_s, u"1000"_s},  {u"0.00001"_s, u"1E-05"_s}, {u"123456789"_s, u"1.234568E+08"_s},
+    };
+    for (const auto& [typed, shown] : cases) {
+        EXPECT_EQ(rt::SingleText(rt::CSng(typed)), shown);
+        EXPECT_EQ(rt::SingleText(rt::CSng(shown)), shown);
+    }
+    for (const QString& text : {u"inf"_s, u"nan"_s, u"E5"_s, u"1E"_s, u"1E39"_s, u"1E999"_s})
+        EXPECT_THROW(rt::CSng(text), rt::RuntimeError) << text.toStdString();
+}
+
+TEST(Numbers, AComputedHalfGoesToTheEvenInteger)
+{
+    EXPECT_EQ(rt::CInt(2.5).value(), 2);
+    EXPECT_EQ(rt::CInt(-3.5).value(), -4);
+    EXPECT_THROW(rt::CInt(32767.5), rt::RuntimeError);
+    EXPECT_THROW(rt::CInt(1e30), rt::RuntimeError);
+}
+
 TEST(Numbers, ArithmeticIsOverflowChecked)
 {
     const rt::Integer big = 32760;

@@ -1,0 +1,66 @@
+#include "runtime/controls/picturebox.h"
+
+#include <QFrame>
+#include <QPainter>
+#include <utility>
+
+#include "runtime/controls/click_widget.h"
+
+namespace rt {
+
+class PictureBox::Widget : public ClickOnRelease<QFrame> {
+public:
+    Widget(QWidget* parent, PictureBox& box) : ClickOnRelease(parent, &box), box_(box)
+    {
+        setFrameStyle(WinPanel | Sunken);
+        setAutoFillBackground(true);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        if (hasFocus()) {
+            painter.setClipRegion(QRegion(rect()) - contentsRect());
+            painter.fillRect(rect(), Qt::white);
+            painter.setPen(QPen(Qt::black, 2 * frameWidth(), Qt::DotLine));
+            painter.drawRect(rect());
+        } else {
+            drawFrame(&painter);
+        }
+        painter.setClipRect(contentsRect());
+        painter.translate(contentsRect().topLeft());
+        box_.paintSurface(painter);
+    }
+
+private:
+    PictureBox& box_;
+};
+
+PictureBox::PictureBox(Container& parent, const QString& name, int index) : Control(parent, name, index)
+{
+    setWidget(new Widget(parent.clientWidget(), *this));
+}
+
+// A box of unchanged Width and Height gets other pixels when its form is fitted into the window
+// manager's frame. A user scale still spans the box then.
+void PictureBox::applyGeometry()
+{
+    const QSize before = surfaceSize();
+    Control::applyGeometry();
+    if (std::exchange(placedSize_, QSizeF(Width(), Height())) == QSizeF(Width(), Height()))
+        setCoordinates(coordinates().refitted(before, surfaceSize()));
+}
+
+Surface::Look PictureBox::surfaceLook() const { return {BackColor(), ForeColor(), widget()->font()}; }
+
+QSize PictureBox::surfaceSize() const
+{
+    const int border = static_cast<QFrame*>(widget())->frameWidth();
+    return widget()->size().shrunkBy({border, border, border, border}).expandedTo({0, 0});
+}
+
+void PictureBox::surfaceChanged() { widget()->update(); }
+
+} // namespace rt
