@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kRuns = 9;
+constexpr int kRuns = 3;
 constexpr int kSteps = 2001; // counts 1..1000 and 1000..2000, one delay and one repaint each
 
 double median(std::vector<double> v)

@@ -34,7 +34,7 @@ QString fillPlaceholders(QStringView text, const TextNames& names)
         else if (key == u"targetsComma")
             result += names.targets.join(u',');
         else if (key == u"homeAddress")
-            result += u"http://www.zelva-soft.example/";
+            result += u"http://zelva.example/";
         else
             result += text.mid(open, close - open + 1);
         from = close + 1;

@@ -1,8 +1,11 @@
 #include "lessons/graphic_scroll/image_lesson.h"
 
+#include <exception>
+
 #include "framework/common_methods.h"
 #include "framework/spreadsheet.h"
 #include "lessons/graphic_scroll/image_texts.h"
+#include "runtime/language/errors.h"
 
 namespace lessons {
 
@@ -32,15 +35,24 @@ ImageLesson::ImageLesson()
     });
 }
 
+// A picture that can't be loaded costs only its own image; the first such error is reported.
 void ImageLesson::InitDemoTargets()
 {
-    const auto load = [this](rt::Image& image, const QString& path) {
+    std::exception_ptr firstError;
+    const auto load = [&](rt::Image& image, const QString& path) {
         PicturePath = path;
-        image.setPicture(rt::LoadPicture(PicturePath));
+        try {
+            image.setPicture(rt::LoadPicture(PicturePath));
+        } catch (const rt::RuntimeError&) {
+            if (!firstError)
+                firstError = std::current_exception();
+        }
     };
     load(Image10, u"C:\\rumo_file12\\OLEFL10.bmp"_s);
     load(Image20[0], u"C:\\rumo_file12\\OLEFL20.bmp"_s);
     load(Image20[1], u"C:\\rumo_file12\\OLEFL30.bmp"_s);
+    if (firstError)
+        std::rethrow_exception(firstError);
 }
 
 // The usage frame and the images' enabled state are left alone.

@@ -8,6 +8,7 @@
 
 int main(int argc, char** argv)
 {
+    rt::askForXcbFirst();
     QApplication app(argc, argv);
     rt::setUpApplication(u"worksheet"_s);
 

@@ -1,186 +1,200 @@
 #include "runtime/controls/buttons.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
 
+#include "runtime/controls/caption_style.h"
 #include "runtime/language/errors.h"
 
 namespace rt {
 namespace {
 
-// A push button that reports its clicks to the runtime. `toggles` is false for buttons whose
-// checked state only the runtime sets (graphical option buttons).
-class PushButtonWidget : public QPushButton {
+// Hears of a key before the widget does; true if it dealt with it.
+using KeyHandler = std::function<bool(int key)>;
+
+template <typename Base>
+class ButtonWidget : public Base {
 public:
-    PushButtonWidget(QWidget* parent, bool checkable, bool toggles) : QPushButton(parent), toggles_(toggles)
+    ButtonWidget(QWidget* parent, KeyHandler keyHandler) : Base(parent), keyHandler_(std::move(keyHandler))
     {
-        setCheckable(checkable);
-        setAutoFillBackground(true);
+        this->setStyle(captionStyle());
+        this->setAutoFillBackground(true);
     }
-    bool flatLook = false;
 
 protected:
-    bool hitButton(const QPoint& pixel) const override { return rect().contains(pixel); }
-    void nextCheckState() override
+    // Qt's own take a click only on mark and caption.
+    bool hitButton(const QPoint& pixel) const override { return this->rect().contains(pixel); }
+    // The control decides what a click does to the mark.
+    void nextCheckState() override {}
+    void keyPressEvent(QKeyEvent* event) override
     {
-        if (toggles_)
-            QPushButton::nextCheckState();
-    }
-    void paintEvent(QPaintEvent* event) override
-    {
-        if (!flatLook) {
-            QPushButton::paintEvent(event);
-            return;
-        }
-        // Flat appearance: the face in the back colour inside a single dark line.
-        QPainter p(this);
-        p.fillRect(rect(), palette().color(QPalette::Button));
-        p.setPen(palette().color(QPalette::Shadow));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-        p.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
+        if (!keyHandler_ || !keyHandler_(event->key()))
+            Base::keyPressEvent(event);
     }
 
 private:
-    bool toggles_;
+    KeyHandler keyHandler_;
 };
 
-// A mark with its caption. Qt's own take a click only on those two, ours in their whole area.
-template <typename Base>
-class MarkWidget : public Base {
+class CommandWidget : public ButtonWidget<QPushButton> {
 public:
-    explicit MarkWidget(QWidget* parent) : Base(parent) { this->setAutoFillBackground(true); }
+    using ButtonWidget::ButtonWidget;
 
 protected:
-    bool hitButton(const QPoint& pixel) const override { return this->rect().contains(pixel); }
+    // The flat appearance is the face in the back colour inside a single dark line.
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPushButton::paintEvent(event);
+        if (!isFlat())
+            return;
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::Shadow));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 };
 
-class RadioWidget : public MarkWidget<QRadioButton> {
-public:
-    explicit RadioWidget(QWidget* parent) : MarkWidget(parent) { setAutoExclusive(false); }
-
-protected:
-    // The runtime decides what a click selects.
-    void nextCheckState() override {}
-};
-
-// Our Japanese font runs a little wider than the one the lessons were laid out in: a
-// standard option button or check box is drawn as wide as its caption needs, as far as its
-// container allows, rather than cutting the caption off. Its Width stays as set.
-void fitCaption(Control& c, int style)
+// The widget of an option button or a check box. `activate` is the learner's click, or a screen
+// reader's, which toggles the widget instead and so leaves it at odds with `marked`.
+template <typename Standard>
+QAbstractButton* markWidget(const Button& owner, std::function<bool()> marked, std::function<void()> activate,
+                            KeyHandler keyHandler = {})
 {
-    QWidget* w = c.widget();
-    if (!w || style == vbButtonGraphical || !w->parentWidget())
-        return;
-    const int needed = w->sizeHint().width();
-    const int room = w->parentWidget()->width() - w->x();
-    if (needed > w->width() && room > w->width())
-        w->resize(std::min(needed, room), w->height());
+    QWidget* parent = owner.Parent().clientWidget();
+    QAbstractButton* w = nullptr;
+    if (owner.Style() == vbButtonGraphical)
+        w = new ButtonWidget<QPushButton>(parent, std::move(keyHandler));
+    else
+        w = new ButtonWidget<Standard>(parent, std::move(keyHandler));
+    w->setCheckable(true);
+    QObject::connect(w, &QAbstractButton::clicked, activate);
+    QObject::connect(w, &QAbstractButton::toggled, [marked, activate](bool checked) {
+        if (checked != marked())
+            activate();
+    });
+    return w;
 }
 
 } // namespace
 
+Button::Button(Container& parent, const QString& name, int index, int style)
+    : CaptionedControl(parent, name, index), style_(style)
+{
+}
+
+QAbstractButton& Button::button() const { return *static_cast<QAbstractButton*>(widget()); }
+
+void Button::applyCaption()
+{
+    button().setText(Caption());
+    // A button without a name would be read out by the caption of its frame.
+    button().setAccessibleName(Caption().isEmpty() ? u"空欄"_s : QString());
+}
+
 // --- CommandButton -----------------------------------------------------------------------
 
 CommandButton::CommandButton(Container& parent, const QString& name, int index, int style)
-    : CaptionedControl(parent, name, index), style_(style)
+    : Button(parent, name, index, style)
 {
-    auto* w = new PushButtonWidget(parent.clientWidget(), false, false);
+    auto* w = new CommandWidget(parent.clientWidget(), [this](int key) {
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        if (enter)
+            button().click();
+        return enter;
+    });
     QObject::connect(w, &QPushButton::clicked, [this] { raiseClick(); });
     setWidget(w);
 }
 
 void CommandButton::setAppearance(int appearance)
 {
+    if (appearance != vbFlat && appearance != vb3D)
+        raise(ErrorNumber::InvalidPropertyValue);
     appearance_ = appearance;
-    if (auto* w = static_cast<PushButtonWidget*>(widget())) {
-        w->flatLook = appearance == vbFlat;
-        w->update();
-    }
-}
-
-void CommandButton::applyCaption()
-{
-    if (auto* w = static_cast<QPushButton*>(widget()))
-        w->setText(Caption());
+    static_cast<QPushButton&>(button()).setFlat(appearance == vbFlat);
 }
 
 // --- OptionButton ------------------------------------------------------------------------
 
 OptionButton::OptionButton(Container& parent, const QString& name, int index, int style)
-    : CaptionedControl(parent, name, index), style_(style)
+    : Button(parent, name, index, style)
 {
-    QAbstractButton* w = nullptr;
-    if (style == vbButtonGraphical)
-        w = new PushButtonWidget(parent.clientWidget(), true, false);
-    else
-        w = new RadioWidget(parent.clientWidget());
-    QObject::connect(w, &QAbstractButton::clicked, [this] { learnerClicked(); });
+    const auto arrowKeys = [this](int key) {
+        const bool next = key == Qt::Key_Down || key == Qt::Key_Right;
+        const bool previous = key == Qt::Key_Up || key == Qt::Key_Left;
+        if (next || previous)
+            selectNeighbour(next);
+        return next || previous;
+    };
+    QAbstractButton* w = markWidget<QRadioButton>(
+        *this, [this] { return value_; }, [this] { setValue(true); }, arrowKeys);
+    // Only an auto-exclusive button is an option button to a screen reader. Alone in a group that
+    // is not exclusive, it leaves the excluding to setValue all the same.
+    w->setAutoExclusive(true);
+    auto* alone = new QButtonGroup(w);
+    alone->setExclusive(false);
+    alone->addButton(w);
     setWidget(w);
+    showGroup();
 }
 
-void OptionButton::show(bool on)
+std::vector<OptionButton*> OptionButton::group() const
 {
-    if (auto* w = static_cast<QAbstractButton*>(widget()))
-        w->setChecked(on);
+    std::vector<OptionButton*> options;
+    for (Control* control : Parent().controls())
+        if (auto* option = dynamic_cast<OptionButton*>(control))
+            options.push_back(option);
+    return options;
 }
 
 void OptionButton::setValue(bool on)
 {
-    if (!on) {
-        value_ = false;
-        show(false);
-        return;
-    }
-    const bool wasSelected = value_;
-    for (Control* c : Parent().controls())
-        if (auto* other = dynamic_cast<OptionButton*>(c); other && other != this && other->value_) {
-            other->value_ = false;
-            other->show(false);
-        }
-    value_ = true;
-    show(true);
-    if (!wasSelected)
+    const bool newlySelected = on && !value_;
+    if (newlySelected)
+        for (OptionButton* option : group())
+            option->value_ = false;
+    value_ = on;
+    showGroup();
+    if (newlySelected)
         raiseClick();
 }
 
-void OptionButton::learnerClicked() { setValue(true); }
-
-void OptionButton::applyGeometry()
+void OptionButton::showGroup()
 {
-    Control::applyGeometry();
-    fitCaption(*this, style_);
+    const std::vector<OptionButton*> options = group();
+    const auto selected = std::ranges::find_if(options, &OptionButton::value_);
+    const OptionButton* tabStop = selected != options.end() ? *selected : options.front();
+    for (OptionButton* option : options) {
+        option->button().setChecked(option->value_);
+        option->button().setFocusPolicy(option == tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
 }
 
-void OptionButton::applyCaption()
+void OptionButton::selectNeighbour(bool next)
 {
-    if (auto* w = static_cast<QAbstractButton*>(widget()))
-        w->setText(Caption());
-    applyGeometry();
+    std::vector<OptionButton*> options = group();
+    if (!next)
+        std::ranges::reverse(options);
+    std::ranges::rotate(options, std::ranges::find(options, this) + 1);
+    const auto neighbour = std::ranges::find_if(
+        options, [](const OptionButton* option) { return option->Enabled() && option->Visible(); });
+    if (neighbour == options.end())
+        return;
+    (*neighbour)->button().setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    (*neighbour)->setValue(true);
 }
 
 // --- CheckBox ----------------------------------------------------------------------------
 
-CheckBox::CheckBox(Container& parent, const QString& name, int index, int style)
-    : CaptionedControl(parent, name, index), style_(style)
+CheckBox::CheckBox(Container& parent, const QString& name, int index, int style) : Button(parent, name, index, style)
 {
-    QAbstractButton* w = nullptr;
-    if (style == vbButtonGraphical) {
-        w = new PushButtonWidget(parent.clientWidget(), true, true);
-    } else {
-        w = new MarkWidget<QCheckBox>(parent.clientWidget());
-    }
-    QObject::connect(w, &QAbstractButton::clicked, [this](bool checked) { learnerToggled(checked); });
-    setWidget(w);
-}
-
-void CheckBox::show()
-{
-    if (auto* w = static_cast<QAbstractButton*>(widget()))
-        w->setChecked(value_ != vbUnchecked);
+    setWidget(markWidget<QCheckBox>(
+        *this, [this] { return value_ != vbUnchecked; },
+        [this] { setValue(value_ == vbUnchecked ? vbChecked : vbUnchecked); }));
 }
 
 void CheckBox::setValue(int value)
@@ -189,28 +203,9 @@ void CheckBox::setValue(int value)
         raise(ErrorNumber::InvalidPropertyValue);
     const bool changed = value != value_;
     value_ = value;
-    show();
+    button().setChecked(value != vbUnchecked);
     if (changed)
         raiseClick();
-}
-
-void CheckBox::learnerToggled(bool checked)
-{
-    value_ = checked ? vbChecked : vbUnchecked;
-    raiseClick();
-}
-
-void CheckBox::applyCaption()
-{
-    if (auto* w = static_cast<QAbstractButton*>(widget()))
-        w->setText(Caption());
-    applyGeometry();
-}
-
-void CheckBox::applyGeometry()
-{
-    Control::applyGeometry();
-    fitCaption(*this, style_);
 }
 
 } // namespace rt

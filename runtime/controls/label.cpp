@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "runtime/controls/caption_style.h"
 #include "runtime/controls/click_widget.h"
 
 namespace rt {
@@ -11,6 +12,7 @@ class LabelWidget : public ClickOnRelease<QLabel> {
 public:
     LabelWidget(QWidget* parent, Control* owner) : ClickOnRelease(parent, owner)
     {
+        setStyle(captionStyle());
         setAutoFillBackground(true);
         setWordWrap(true);
         setAlignment(Qt::AlignLeft | Qt::AlignTop);

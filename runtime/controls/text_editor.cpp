@@ -67,6 +67,8 @@ class MultiLineEditor : public Editor<QPlainTextEdit> {
 public:
     MultiLineEditor(QWidget* parent, bool horizontalBar, bool verticalBar) : Editor(parent)
     {
+        setTabChangesFocus(true);
+        document()->setDocumentMargin(2); // a line of text fits, and sits as in a single-line box
         setLineWrapMode(horizontalBar ? NoWrap : WidgetWidth);
         setHorizontalScrollBarPolicy(horizontalBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(verticalBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);

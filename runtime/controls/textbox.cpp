@@ -30,6 +30,13 @@ TextBox::TextBox(Container& parent, const QString& name, int index, bool multiLi
 
 QWidget* TextBox::colorWidget() const { return &editor_->textArea(); }
 
+void TextBox::applyGeometry()
+{
+    if (widget() && !multiLine_)
+        widget()->setMinimumHeight(widget()->minimumSizeHint().height());
+    Control::applyGeometry();
+}
+
 void TextBox::setText(const QString& text)
 {
     text_ = text;

@@ -24,6 +24,8 @@ public:
     bool MultiLine() const { return multiLine_; }
     int ScrollBars() const { return scrollBars_; }
 
+    // A single-line box is drawn at least one line of text high, whatever its Height.
+    void applyGeometry() override;
     void showPending() override;
 
 protected:

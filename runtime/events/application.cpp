@@ -2,9 +2,17 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
 #include <QStyleFactory>
+#include <QTranslator>
 
 namespace rt {
+
+void askForXcbFirst()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+}
 
 void setUpApplication(const QString& title, const QString& version)
 {
@@ -16,6 +24,10 @@ void setUpApplication(const QString& title, const QString& version)
     QFont font(u"IPAPGothic"_s, 9);
     font.setStyleHint(QFont::SansSerif);
     QApplication::setFont(font);
+    // Qt's own menus, buttons and dialogs speak the lessons' language, whatever the desktop's.
+    auto* japanese = new QTranslator(qApp);
+    if (japanese->load(u"qtbase_ja"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(japanese);
 }
 
 QString appTitle() { return QCoreApplication::applicationName(); }

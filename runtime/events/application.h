@@ -6,8 +6,12 @@
 
 namespace rt {
 
+// To be called before the QApplication is made. Wayland lets no program place or restack its
+// windows, so X11 comes first, unless the user has named a platform.
+void askForXcbFirst();
+
 // Gives the running QApplication the look and names that every lesson shares (style, Japanese
-// default font, company). `title` is the program's name: the title of every message box.
+// default font and texts, company). `title` is the program's name: the title of every message box.
 void setUpApplication(const QString& title, const QString& version = u"1.00"_s);
 
 // The program's title.

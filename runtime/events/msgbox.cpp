@@ -21,6 +21,7 @@ void showReal(const MessageBoxRequest& request)
 {
     QMessageBox box;
     box.setWindowTitle(request.title);
+    box.setTextFormat(Qt::PlainText);
     box.setText(request.text);
     box.setStandardButtons(QMessageBox::Ok);
     switch (request.icon) {

@@ -1,5 +1,5 @@
 #pragma once
-// Message boxes: modal, OK only, the icon the lesson names, the program's title.
+// Message boxes: modal, OK only, plain text, the icon the lesson names, the program's title.
 #include <QString>
 #include <functional>
 

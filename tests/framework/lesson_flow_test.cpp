@@ -204,7 +204,7 @@ TEST_F(ReferenceLesson, SwitchesGateLabelsAndWindowButNotTargets)
 TEST_F(ReferenceLesson, PanelTextsAreTheLessonsOwn)
 {
     EXPECT_EQ(lesson.Text110.Text(), u"  V2.0"_s);
-    EXPECT_TRUE(lesson.Text100.Text().endsWith(u"=  http://www.zelva-soft.example/"_s));
+    EXPECT_TRUE(lesson.Text100.Text().endsWith(u"=  http://zelva.example/"_s));
     EXPECT_EQ(lesson.Text100.Height(), 5.0f);
     EXPECT_EQ(lesson.Command100.Caption(), u"終了"_s);
     EXPECT_EQ(lesson.Command100.Top(), 485.0f);

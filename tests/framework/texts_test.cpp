@@ -97,11 +97,10 @@ TEST(Texts, DistinctiveLinesAreExact)
          u"    - ただし、ここでのトピックの内容は、今回の例と何の関連もありません\uFF61 "_s},
         {"about line 17", linesOf({}).at(16),
          u"(注2)\u300Cリセット\u300Dキーは必ずしも全てを初期設定するものでは有りません"_s},
-        {"about line 21", linesOf({}).at(20),
-         u"(注5)これらソフトの 入手先サイトは http://www.zelva-soft.example/ です。"_s},
+        {"about line 21", linesOf({}).at(20), u"(注5)これらソフトの 入手先サイトは http://zelva.example/ です。"_s},
         {"footer", fw::footerText(),
          u" \u3000\uFF3A\uFF45\uFF4C\uFF56\uFF41-ソフト\u3000ホームアドレス\u3000=  "
-         u"http://www.zelva-soft.example/"_s},
+         u"http://zelva.example/"_s},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.actual, c.expected) << c.what;
@@ -170,7 +169,7 @@ TEST(FillPlaceholders, PutsInEachFormOnce)
         {u"{targets}|{targetsComma}"_s, u"x、y、z|x,y,z"_s},
         {u"[{control}]"_s, u"[A{control}]"_s}, // a name is not read again
         {u"{other} {"_s, u"{other} {"_s},
-        {u"{homeAddress}"_s, u"http://www.zelva-soft.example/"_s},
+        {u"{homeAddress}"_s, u"http://zelva.example/"_s},
     };
     for (const Case& c : cases)
         EXPECT_EQ(fw::fillPlaceholders(c.text, names), c.expected);

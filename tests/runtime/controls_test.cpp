@@ -1,7 +1,10 @@
 // The runtime's control semantics that every lesson relies on.
 #include <QApplication>
-#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "runtime/controls/buttons.h"
@@ -141,6 +144,24 @@ TEST(Runtime, MessageBoxBreaksLinesOnCrAndCrLf)
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, u"a\nb\nc"_s);
     EXPECT_EQ(boxes.shown[0].icon, rt::MsgIcon::Exclamation);
+}
+
+TEST(Runtime, MessageBoxShowsMarkupAsTyped)
+{
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        format = box->textFormat();
+        box->accept();
+    });
+    rt::MsgBox(u"<b>1</b>"_s);
+    EXPECT_EQ(format, Qt::PlainText);
+}
+
+TEST(Runtime, QtsOwnMenusAreInJapanese)
+{
+    QLineEdit box;
+    EXPECT_TRUE(box.createStandardContextMenu()->actions().first()->text().startsWith(u"元に戻す"_s));
 }
 
 TEST(Runtime, FormSizeInTwipsAndUserScale)

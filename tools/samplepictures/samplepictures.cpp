@@ -174,6 +174,16 @@ void balloon(QPainter& p, QRectF r)
     p.drawEllipse(c + QPointF(-w * 0.4, -h * 0.4), w * 0.15, h * 0.12);
 }
 
+// The figure over and over, each small enough for an Image on an 800 x 600 screen.
+Figure repeated(Figure figure)
+{
+    return [figure](QPainter& p, QRectF r) {
+        for (double y = r.top(); y < r.bottom(); y += 84)
+            for (double x = r.left(); x < r.right(); x += 88)
+                figure(p, QRectF(x, y, 80, 74));
+    };
+}
+
 struct Sample {
     const char* file;
     int width, height;
@@ -181,13 +191,17 @@ struct Sample {
     Figure figure;
 };
 
-// The Image lesson's three (the first of them larger than an image's area, so that Stretch
-// off shows as a cut picture), then those of the lessons that come later.
+// The Image lesson's three are larger than their Images, the ZOrder pile on a 1920 x 1200 screen
+// included, so that what a learner sees of an Image is all that takes its clicks.
 const Sample kSamples[] = {
-    {"OLEFL10.bmp", 220, 260, QColor(255, 250, 200), sun},    {"OLEFL20.bmp", 90, 110, QColor(210, 240, 255), house},
-    {"OLEFL30.bmp", 130, 160, QColor(225, 250, 215), tree},   {"OLEF00.bmp", 160, 120, QColor(255, 235, 245), flower},
-    {"OLEF01.bmp", 160, 120, QColor(200, 235, 250), fish},    {"OLEF02.bmp", 160, 120, QColor(230, 245, 255), boat},
-    {"OLEFs30.bmp", 120, 120, QColor(40, 50, 110), star},     {"OLEF30.bmp", 200, 160, QColor(250, 240, 225), cat},
+    {"OLEFL10.bmp", 616, 216, QColor(255, 245, 170), repeated(sun)},
+    {"OLEFL20.bmp", 616, 216, QColor(180, 220, 255), repeated(house)},
+    {"OLEFL30.bmp", 616, 216, QColor(255, 210, 220), repeated(tree)},
+    {"OLEF00.bmp", 160, 120, QColor(255, 235, 245), flower},
+    {"OLEF01.bmp", 160, 120, QColor(200, 235, 250), fish},
+    {"OLEF02.bmp", 160, 120, QColor(230, 245, 255), boat},
+    {"OLEFs30.bmp", 120, 120, QColor(40, 50, 110), star},
+    {"OLEF30.bmp", 200, 160, QColor(250, 240, 225), cat},
     {"OLEF10.bmp", 160, 200, QColor(235, 245, 255), balloon},
 };
 
@@ -200,7 +214,7 @@ bool write(const Sample& s, const QDir& out)
     // The name at the top left, where even a cut picture shows it.
     QFont font(u"IPAPGothic"_s);
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(13);
+    font.setPixelSize(11);
     font.setBold(true);
     p.setFont(font);
     const QRectF nameArea(5, 0, s.width - 10, 20);

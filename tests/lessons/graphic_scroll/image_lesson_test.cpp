@@ -92,17 +92,25 @@ TEST_F(ImageLessonTest, StartsWithEachImageShowingItsPictureAtHome)
     EXPECT_TRUE(lesson->Text200.Text().startsWith(u"1.[Dragの説明と主要ポイント]\r\n"_s));
 }
 
-TEST_F(ImageLessonTest, MissingPictureShowsError53AndTheLessonGoesOn)
+TEST_F(ImageLessonTest, EachPictureFillsItsImageInThePileOnAFullHdScreen)
 {
-    start({u"OLEFL10.bmp"_s, u"OLEFL30.bmp"_s});
+    start();
+    for (int t = 0; t < 3; ++t) {
+        const QSize size = image(t).Picture().image().size();
+        EXPECT_GE(size.width(), 1920 * 19 / 20 * 200 / 655 + 1) << t;
+        EXPECT_GE(size.height(), 1080 * 18 / 20 * 100 / 510 + 1) << t;
+    }
+}
+
+TEST_F(ImageLessonTest, MissingPicturesShowError53OnceAndTheOthersLoad)
+{
+    start({u"OLEFL20.bmp"_s});
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(boxes.lastIsError(53));
-    EXPECT_TRUE(boxes.shown.back().text.contains(u"OLEFL20.bmp"_s));
-    // The picture step stops at the missing file; the rest of start-up runs.
-    EXPECT_FALSE(image(0).Picture().isEmpty());
-    EXPECT_TRUE(image(1).Picture().isEmpty());
+    EXPECT_TRUE(boxes.shown.back().text.contains(u"OLEFL10.bmp"_s));
+    EXPECT_TRUE(image(0).Picture().isEmpty());
+    EXPECT_FALSE(image(1).Picture().isEmpty());
     EXPECT_TRUE(image(2).Picture().isEmpty());
-    EXPECT_EQ(lesson->PicturePath, u"C:\\rumo_file12\\OLEFL20.bmp"_s);
     EXPECT_EQ(image(2).Left(), 550.0f);
     EXPECT_TRUE(lesson->isVisible());
     EXPECT_TRUE(lesson->Text200.Text().startsWith(u"1.[Dragの説明と主要ポイント]"_s));

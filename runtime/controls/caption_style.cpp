@@ -1,0 +1,77 @@
+#include "runtime/controls/caption_style.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QtMath>
+#include <algorithm>
+
+namespace rt {
+namespace {
+
+constexpr double kHardlyNoticed = 0.9;
+constexpr double kStillLegible = 0.55;
+
+// The factor by which to narrow a caption so that all of it, wrapped, fits the room; 1 if none does.
+double narrowing(const QFontMetrics& metrics, QSize room, int flags, const QString& text)
+{
+    const double unwrapped = double(room.width()) / std::max(1, metrics.size(flags & ~Qt::TextWordWrap, text).width());
+    if (unwrapped >= kHardlyNoticed)
+        return std::min(unwrapped, 1.0);
+    for (double factor = 1; factor > std::max(unwrapped, kStillLegible); factor -= 0.05) {
+        const int width = qCeil(room.width() / factor);
+        const QRect wrapped = metrics.boundingRect(0, 0, width, room.height(), flags, text);
+        if (wrapped.width() <= width && wrapped.height() <= room.height())
+            return factor;
+    }
+    return unwrapped >= kStillLegible ? unwrapped : 1;
+}
+
+// The factor by which to flatten a line so that it fits the height, underline and all; 1 if none does.
+double flattening(const QFont& font, const QFontMetrics& metrics, int height)
+{
+    const int underline = font.underline() ? metrics.underlinePos() + 2 * metrics.lineWidth() : 0;
+    const double factor = double(height) / (metrics.ascent() + std::max(metrics.descent(), underline));
+    return factor >= kStillLegible ? std::min(factor, 1.0) : 1;
+}
+
+class CaptionStyle : public QProxyStyle {
+public:
+    CaptionStyle() : QProxyStyle(QApplication::style()->name()) { setParent(qApp); }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_CheckBoxLabelSpacing || metric == PM_RadioButtonLabelSpacing)
+            return 3;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    void drawItemText(QPainter* painter, const QRect& room, int flags, const QPalette& palette, bool enabled,
+                      const QString& text, QPalette::ColorRole role) const override
+    {
+        if (room.isEmpty())
+            return;
+        flags |= Qt::TextWordWrap;
+        const QFontMetrics metrics = painter->fontMetrics();
+        const double x = narrowing(metrics, room.size(), flags, text);
+        const double y = flattening(painter->font(), metrics, room.height());
+        painter->save();
+        // Most lines start with a blank row of pixels, which a label close above a text box needs below.
+        const bool lift = flags & Qt::AlignTop && metrics.ascent() + metrics.tightBoundingRect(text).top() > 0;
+        painter->translate(room.left(), lift ? room.top() - 1 : room.top());
+        painter->scale(x, y);
+        const QRect scaled(0, 0, qCeil(room.width() / x), qCeil(room.height() / y));
+        QProxyStyle::drawItemText(painter, scaled, flags, palette, enabled, text, role);
+        painter->restore();
+    }
+};
+
+} // namespace
+
+QStyle* captionStyle()
+{
+    static QStyle* const style = new CaptionStyle;
+    return style;
+}
+
+} // namespace rt

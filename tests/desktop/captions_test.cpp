@@ -1,0 +1,106 @@
+// Every caption of every lesson is whole, under every method, on the screen that this runs on.
+#include <QPaintEngine>
+#include <QTextItem>
+#include <QWhatsThis>
+
+#include "lessons/basic/checkbox_lesson.h"
+#include "lessons/basic/commandbutton_lesson.h"
+#include "lessons/basic/frame_lesson.h"
+#include "lessons/basic/optionbutton_lesson.h"
+#include "lessons/graphic_scroll/image_lesson.h"
+#include "lessons/graphic_scroll/line_lesson.h"
+#include "lessons/graphic_scroll/scrollbar_lesson.h"
+#include "lessons/graphic_scroll/shape_lesson.h"
+#include "tests/support/lesson_fixture.h"
+
+using namespace testing_support;
+
+namespace {
+
+// Paper that notes only where letters, and their underline, are put on it.
+class Ink : public QImage, private QPaintEngine {
+public:
+    static QRect of(QWidget& widget)
+    {
+        Ink ink(widget.size());
+        QPainter painter(&ink);
+        widget.render(&painter, {}, {}, {});
+        // Half a pixel of a letter's edge is not missed.
+        return ink.covered_.isNull() ? QRect() : ink.covered_.toRect().adjusted(1, 0, -1, 0);
+    }
+
+private:
+    explicit Ink(QSize size) : QImage(size, Format_RGB32), QPaintEngine(AllFeatures) {}
+    QPaintEngine* paintEngine() const override { return const_cast<Ink*>(this); }
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return User; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawTextItem(const QPointF& origin, const QTextItem& item) override
+    {
+        const QFontMetricsF metrics(item.font());
+        QRectF letters = metrics.tightBoundingRect(item.text());
+        if (item.font().underline())
+            letters.setBottom(std::max(letters.bottom(), metrics.underlinePos() + metrics.lineWidth()));
+        if (!item.text().trimmed().isEmpty())
+            covered_ |= painter()->deviceTransform().mapRect(letters.translated(origin));
+    }
+
+    QRectF covered_;
+};
+
+// The part of a widget that neither its container nor a sibling hides.
+QRegion uncovered(const QWidget& widget)
+{
+    QRegion region = widget.geometry() & widget.parentWidget()->rect();
+    const QObjectList& siblings = widget.parentWidget()->children();
+    for (const QObject* above : siblings.mid(siblings.indexOf(&widget) + 1))
+        if (auto* sibling = qobject_cast<const QWidget*>(above); sibling && sibling->isVisible())
+            region -= sibling->geometry();
+    return region.translated(-widget.pos());
+}
+
+// The ZOrder demonstrations pile their targets up on purpose.
+bool piledUp(const rt::Control& control, const QString& method) { return method == u"ZOrder" && control.Top() >= 200; }
+
+void expectWholeCaptions(const rt::Container& container, const QString& method)
+{
+    for (rt::Control* control : container.controls()) {
+        auto* captioned = dynamic_cast<rt::CaptionedControl*>(control);
+        if (!captioned || !control->Visible() || !onScreen(*control) || piledUp(*control, method))
+            continue;
+        const QRect ink = Ink::of(*control->widget());
+        const QString what = method + u": "_s + control->fullName() + u' ' + captioned->Caption();
+        EXPECT_EQ(ink.isNull(), captioned->Caption().trimmed().isEmpty()) << what.toStdString();
+        EXPECT_TRUE((QRegion(ink) - uncovered(*control->widget())).isEmpty()) << what.toStdString();
+        if (auto* frame = dynamic_cast<rt::Container*>(control))
+            expectWholeCaptions(*frame, method);
+    }
+}
+
+template <class Lesson>
+using Captions = StartedLesson<Lesson>;
+using namespace lessons;
+using Lessons = ::testing::Types<CheckBoxLesson, CommandButtonLesson, FrameLesson, OptionButtonLesson, ImageLesson,
+                                 LineLesson, HScrollBarLesson, VScrollBarLesson, ShapeLesson>;
+TYPED_TEST_SUITE(Captions, Lessons, );
+
+TYPED_TEST(Captions, AreWhole)
+{
+    for (const QString& method : methodNames(this->lesson)) {
+        methodOption(this->lesson, method).setValue(true);
+        QWhatsThis::hideText();
+        expectWholeCaptions(this->lesson, method);
+    }
+    for (const rt::TextBox* box : {&this->lesson.Text100, &this->lesson.Text110}) {
+        EXPECT_GT(box->widget()->height(), box->widget()->fontMetrics().height());
+        EXPECT_GT(box->widget()->width() - 8, box->widget()->fontMetrics().horizontalAdvance(box->Text()));
+        EXPECT_EQ(uncovered(*box->widget()), QRegion(box->widget()->rect()));
+        EXPECT_EQ(box->Height(), 5);
+    }
+}
+
+} // namespace
