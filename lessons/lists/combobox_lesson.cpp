@@ -34,8 +34,7 @@ ComboBoxLesson::ComboBoxLesson()
                          {2, {470, 140, 80, 20}, {}, u"ListCountの数 ="_s, kBeside}, comboBoxRemoveItemText()),
         fw::setFocusMethod(*this, {.explanation = retitled(fw::setFocusText())}),
         fw::showWhatsThisMethod(*this, {.explanation = retitled(fw::showWhatsThisText())}),
-        fw::zOrderMethod(*this,
-                         {fw::piledUp({370, 230, 200, kOwnHeight}, 20, 10), retitled(fw::zOrderTextDescribed())}),
+        fw::zOrderMethod(*this, {pile(), retitled(fw::zOrderTextDescribed())}),
     });
 }
 
@@ -70,6 +69,13 @@ fw::Method ComboBoxLesson::oleDragMethod()
         fw::reportOLEStartDrag(*this, target(t).fullName(), t == 0 ? u"\u3000"_s : u" "_s);
     };
     return method;
+}
+
+// The boxes' height does not grow with the window: on a large screen the full step would leave
+// nothing overlapping for ZOrder to show.
+fw::TargetBoxes ComboBoxLesson::pile() const
+{
+    return fw::piledUp({370, 230, 200, kOwnHeight}, 20, std::min(10.0f, Combo10.Height() * 2 / 3));
 }
 
 } // namespace lessons

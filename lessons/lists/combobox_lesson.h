@@ -19,6 +19,7 @@ protected:
 private:
     fw::Method growingAddItemMethod();
     fw::Method oleDragMethod();
+    fw::TargetBoxes pile() const;
 };
 
 } // namespace lessons

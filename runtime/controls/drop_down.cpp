@@ -1,5 +1,6 @@
 #include "runtime/controls/drop_down.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
 
 namespace rt {
@@ -20,6 +21,16 @@ QLineEdit* DropDown::addEditArea()
     // On Enter, and on losing the focus, Qt would choose the item that reads like the text.
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     return lineEdit();
+}
+
+// The choice's handler may hold the event loop for seconds: the list's picture must not stay on
+// the window meanwhile.
+void DropDown::hidePopup()
+{
+    const bool wasOpen = view()->isVisible();
+    QComboBox::hidePopup();
+    if (wasOpen)
+        window()->repaint();
 }
 
 // A wheel turned while the pointer merely passes over the control is no choice.

@@ -12,6 +12,8 @@ public:
     // Lets the learner type, which neither adds an item nor chooses one.
     QLineEdit* addEditArea();
 
+    void hidePopup() override;
+
 protected:
     void wheelEvent(QWheelEvent* event) override;
 };

@@ -158,6 +158,13 @@ TEST_F(ComboBoxLessonTest, MovePassesNoHeight)
     EXPECT_NEAR(list(0).Top(), 250 - height / 2, 1);
 }
 
+TEST_F(ComboBoxLessonTest, ThePileOverlapsEnoughToSeeZOrder)
+{
+    selectMethod(u"ZOrder"_s);
+    for (int t = 0; t < 2; ++t)
+        EXPECT_GE(list(t).Top() + list(t).Height() - list(t + 1).Top(), list(t).Height() * 0.3f);
+}
+
 TEST_F(ComboBoxLessonTest, OnlyTheFirstTargetsNoteHasAFullWidthBlank)
 {
     selectMethod(u"OLEDrag"_s);
