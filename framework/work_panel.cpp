@@ -78,4 +78,14 @@ void WorkPanel::emptyCounterBoxes()
         counterBox(t).setText({});
 }
 
+void WorkPanel::ShowLinkPanel()
+{
+    constexpr CaptionPlace above{0, -15, 60};
+    show({
+        {1, {370, 200, 60, 20}, {}, u"Ry="_s, above},
+        {2, {460, 200, 60, 20}, {}, u"Cx="_s, above},
+        {7, {550, 200, 60, 20}, {}, u"RyCxの値="_s, above},
+    });
+}
+
 } // namespace fw

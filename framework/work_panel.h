@@ -42,6 +42,8 @@ public:
     void ShowCounterPanel(float top = 200);
     rt::TextBox& counterBox(int target);
     void emptyCounterBoxes();
+    // The row, the column and their cell in Text1, Text2 and Text7, which keep their texts.
+    void ShowLinkPanel();
 
     rt::Label Label1, Label2, Label3, Label4, Label5, Label6;
     rt::TextBox Text1, Text2, Text3, Text4, Text5, Text6, Text7;

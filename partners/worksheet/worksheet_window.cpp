@@ -15,7 +15,6 @@ namespace worksheet {
 WorksheetWindow::WorksheetWindow(CellStore& store) : model_(new SheetModel(store, this)), grid_(new QTableView)
 {
     setWindowTitle(u"%1 - ワークシート"_s.arg(kSheetName));
-    setAttribute(Qt::WA_ShowWithoutActivating);
 
     auto* addressBox = new QLabel;
     addressBox->setFrameStyle(int(QFrame::Panel) | QFrame::Sunken);
@@ -75,15 +74,25 @@ void WorksheetWindow::finishEditing()
 
 void WorksheetWindow::comeForward()
 {
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
+    // A window manager gives the focus to a window that it restores, but not to one shown afresh.
+    if (isMinimized())
+        hide();
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    showInFront();
 }
 
 void WorksheetWindow::activate()
 {
-    comeForward();
+    setAttribute(Qt::WA_ShowWithoutActivating, false);
+    showInFront();
     activateWindow();
+}
+
+void WorksheetWindow::showInFront()
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
 }
 
 } // namespace worksheet

@@ -29,6 +29,7 @@ public:
 
 private:
     void placeBesideLesson();
+    void showInFront();
 
     SheetModel* model_;
     QTableView* grid_;

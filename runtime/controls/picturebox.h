@@ -3,10 +3,11 @@
 // which shows as a dotted border.
 #include "runtime/controls/control.h"
 #include "runtime/graphics/surface.h"
+#include "runtime/services/link.h"
 
 namespace rt {
 
-class PictureBox : public Control, public Surface {
+class PictureBox : public Control, public Surface, public Link {
 public:
     PictureBox(Container& parent, const QString& name, int index = -1);
 
@@ -18,6 +19,8 @@ private:
     Look surfaceLook() const override;
     QSize surfaceSize() const override;
     void surfaceChanged() override;
+    Contents linkContents() const override { return Picture().image(); }
+    void setLinkContents(const Contents& contents) override { setPicture(rt::Picture(std::get<QImage>(contents))); }
 
     QSizeF placedSize_; // Width and Height as the widget last got them
 };

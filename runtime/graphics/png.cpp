@@ -14,6 +14,8 @@ QByteArray toPng(const QImage& image)
 
 QImage fromPng(const QByteArray& bytes)
 {
+    if (bytes.isEmpty())
+        return {};
     QBuffer buffer;
     buffer.setData(bytes);
     QImageReader reader(&buffer, "png");
