@@ -1,6 +1,6 @@
 #include "runtime/graphics/picture.h"
 
-#include <QFileInfo>
+#include <QBuffer>
 #include <QImageReader>
 
 #include "runtime/language/errors.h"
@@ -12,14 +12,20 @@ Picture LoadPicture(const QString& path)
 {
     if (path.isEmpty())
         return Picture();
-    const std::optional<QString> local = localPath(path);
-    if (!local || !QFileInfo(*local).isFile())
-        raise(ErrorNumber::FileNotFound, path);
-    QImageReader reader(*local);
+    QImageReader reader(existingFile(path));
     QImage image = reader.read();
     if (image.isNull())
         raise(ErrorNumber::InvalidPicture, path);
     return Picture(std::move(image));
+}
+
+void SavePicture(const Picture& picture, const QString& path)
+{
+    QBuffer bytes;
+    const QByteArray ending = path.section(u'.', -1).toLatin1();
+    if (!picture.image().save(&bytes, ending.constData()) && !picture.image().save(&bytes, "BMP"))
+        raise(ErrorNumber::InvalidPicture, path);
+    replaceFile(path, bytes.data());
 }
 
 } // namespace rt

@@ -26,4 +26,8 @@ private:
 // nowhere we may go, is run-time error 53; a file that is not a picture, error 481.
 Picture LoadPicture(const QString& path = QString());
 
+// Replaces the file with the picture, in the format that its ending names or else as a bitmap.
+// With the errors of replaceFile.
+void SavePicture(const Picture& picture, const QString& path);
+
 } // namespace rt

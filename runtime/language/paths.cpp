@@ -106,6 +106,14 @@ std::optional<QString> localPath(const QString& windowsPath)
     return local;
 }
 
+QString existingFile(const QString& windowsPath)
+{
+    const std::optional<QString> local = localPath(windowsPath);
+    if (!local || !QFileInfo(*local).isFile())
+        raise(ErrorNumber::FileNotFound, windowsPath);
+    return *local;
+}
+
 void replaceFile(const QString& windowsPath, const QByteArray& contents)
 {
     const std::optional<QString> folder = localPath(windowsPath + u"\\.."_s);

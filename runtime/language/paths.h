@@ -15,6 +15,8 @@ namespace rt {
 // Where to read a Windows path. Nothing for another drive, a name that Windows would not accept,
 // or a path that would leave the drive. The file need not exist.
 std::optional<QString> localPath(const QString& windowsPath);
+// The same for a file that must be there: anything else is run-time error 53.
+QString existingFile(const QString& windowsPath);
 
 // Replaces a file, or creates it, in one step: after a failure the old one is still whole. No
 // such folder is run-time error 76, no right to write there 70, a write that fails midway 61.

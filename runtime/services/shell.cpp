@@ -19,11 +19,8 @@ double Shell(const QString& pathname, int windowStyle)
     case vbMinimizedNoFocus: break;
     default: raise(ErrorNumber::InvalidCall);
     }
-    const std::optional<QString> local = localPath(pathname);
-    if (!local)
-        raise(ErrorNumber::FileNotFound, pathname);
-    const QFileInfo program(*local);
-    if (!program.isFile() || !program.isExecutable())
+    const QFileInfo program(existingFile(pathname));
+    if (!program.isExecutable())
         raise(ErrorNumber::FileNotFound, pathname);
     qint64 pid = 0;
     if (!QProcess::startDetached(program.absoluteFilePath(), {}, QString(), &pid))
