@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QLineEdit>
+#include <QStylePainter>
 
 namespace rt {
 
@@ -31,6 +32,21 @@ void DropDown::hidePopup()
     QComboBox::hidePopup();
     if (wasOpen)
         window()->repaint();
+}
+
+// Without an edit area the style would show the chosen item on the button's colour, not the list's.
+void DropDown::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    if (!hasFocus()) {
+        const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+        painter.fillRect(field, palette().base());
+        painter.setPen(palette().text().color());
+    }
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 // A wheel turned while the pointer merely passes over the control is no choice.

@@ -11,6 +11,8 @@
 namespace rt {
 namespace {
 
+const char* const kTakesDoubleClicks = "rtTakesDoubleClicks";
+
 // A dotted rectangle as big as the dragged control, drawn over everything and transparent
 // to the mouse.
 class Outline : public QWidget {
@@ -54,6 +56,8 @@ void DragService::begin(QWidget& source, Drop drop)
     outline_->raise();
     qApp->installEventFilter(this);
 }
+
+void DragService::letDoubleClicksThrough(QWidget& widget) { widget.setProperty(kTakesDoubleClicks, true); }
 
 void DragService::follow(QPoint globalPos)
 {
@@ -102,11 +106,12 @@ bool DragService::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonDblClick:
         if (auto* w = qobject_cast<QWidget*>(watched); w && source_) {
             const auto* me = static_cast<QMouseEvent*>(event);
+            const bool through = me->type() == QEvent::MouseButtonDblClick && w->property(kTakesDoubleClicks).toBool();
             swallowRelease_ = true;
             dropAt(*w, me->position().toPoint());
             // dropAt removed this filter; the release that follows is swallowed by a fresh one.
             qApp->installEventFilter(this);
-            return true;
+            return !through;
         }
         return false;
     case QEvent::MouseButtonRelease:

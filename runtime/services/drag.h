@@ -20,6 +20,10 @@ public:
     void end(QWidget& source);    // drops at the pointer's place
     void cancel(QWidget& source); // no drop
 
+    // For a widget whose double click means something of its own: the second click still reaches
+    // it when it ends a drag that the first one began.
+    static void letDoubleClicksThrough(QWidget& widget);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
