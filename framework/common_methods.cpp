@@ -1,5 +1,6 @@
 #include "framework/common_methods.h"
 
+#include "framework/spreadsheet.h"
 #include "runtime/events/msgbox.h"
 #include "runtime/language/loops.h"
 
@@ -100,6 +101,17 @@ Method refreshMethod(TargetLesson& lesson, RefreshValues values)
         count(lesson, lesson.panel.counterBox(t), split, 2000);
     };
     return method;
+}
+
+Method refreshBehindSpreadsheetMethod(TargetLesson& lesson, Lines explanation)
+{
+    const auto showAndStartSpreadsheet = [&lesson](int t) {
+        lesson.target(t).setVisible(true);
+        StartSpreadsheet();
+    };
+    const auto split = [](int t, int usage) { return rt::Integer(t == 0 && usage == 2 ? 1000 : 500); };
+    return refreshMethod(lesson,
+                         {.change = showAndStartSpreadsheet, .split = split, .explanation = std::move(explanation)});
 }
 
 Method setFocusMethod(TargetLesson& lesson, SetFocusValues values)

@@ -40,6 +40,8 @@ struct RefreshValues {
     Lines explanation = refreshText();
 };
 Method refreshMethod(TargetLesson& lesson, RefreshValues values = {});
+// For targets that show pictures: the change is the spreadsheet, started in front of the lesson.
+Method refreshBehindSpreadsheetMethod(TargetLesson& lesson, Lines explanation);
 
 struct SetFocusValues {
     bool targetsTakeFocus = true; // a frame or a label does not: nothing is demonstrated

@@ -41,6 +41,11 @@ private:
 PictureBox::PictureBox(Container& parent, const QString& name, int index) : Control(parent, name, index)
 {
     setWidget(new Widget(parent.clientWidget(), *this));
+    setOLEContents({
+        .format = vbCFBitmap,
+        .give = [this] { return Picture().isEmpty() ? QVariant() : QVariant(Picture().image()); },
+        .take = [this](const QVariant& image) { setPicture(rt::Picture(image.value<QImage>())); },
+    });
 }
 
 // A box of unchanged Width and Height gets other pixels when its form is fitted into the window

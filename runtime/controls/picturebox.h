@@ -1,6 +1,6 @@
 #pragma once
 // A picture box: a drawing surface in a sunken border. It takes its own clicks, and the focus,
-// which shows as a dotted border.
+// which shows as a dotted border. In the automatic OLE modes it gives and takes a copy of the Picture.
 #include "runtime/controls/control.h"
 #include "runtime/graphics/surface.h"
 #include "runtime/services/link.h"

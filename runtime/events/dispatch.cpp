@@ -1,5 +1,7 @@
 #include "runtime/events/dispatch.h"
 
+#include <QCoreApplication>
+
 #include "runtime/events/display.h"
 #include "runtime/events/msgbox.h"
 #include "runtime/language/errors.h"
@@ -13,6 +15,11 @@ void dispatch(const std::function<void()>& handler)
     } catch (const RuntimeError& error) {
         showRuntimeError(error);
     }
+}
+
+void DoEvents()
+{
+    display::whileEventsRun([] { QCoreApplication::processEvents(); });
 }
 
 } // namespace rt

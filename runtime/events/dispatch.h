@@ -9,4 +9,7 @@ namespace rt {
 // too, so an error in one leaves the handler that raised it running.
 void dispatch(const std::function<void()>& handler);
 
+// Handles the events that are waiting, from inside a handler.
+void DoEvents();
+
 } // namespace rt

@@ -11,6 +11,7 @@
 #include "lessons/graphic_scroll/line_lesson.h"
 #include "lessons/graphic_scroll/scrollbar_lesson.h"
 #include "lessons/graphic_scroll/shape_lesson.h"
+#include "lessons/picturebox/picturebox_lesson.h"
 #include "tests/support/lesson_fixture.h"
 
 using namespace testing_support;
@@ -85,7 +86,7 @@ template <class Lesson>
 using Captions = StartedLesson<Lesson>;
 using namespace lessons;
 using Lessons = ::testing::Types<CheckBoxLesson, CommandButtonLesson, FrameLesson, OptionButtonLesson, ImageLesson,
-                                 LineLesson, HScrollBarLesson, VScrollBarLesson, ShapeLesson>;
+                                 LineLesson, HScrollBarLesson, VScrollBarLesson, ShapeLesson, PictureBoxLesson>;
 TYPED_TEST_SUITE(Captions, Lessons, );
 
 TYPED_TEST(Captions, AreWhole)

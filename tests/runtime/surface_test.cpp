@@ -176,6 +176,11 @@ TEST_F(SurfaceTest, HugeAreasFontsAndTextsAreHandledAndSizesBeyondRefused)
     box.setCurrentX(-box.TextWidth(text) / 2);
     box.Print(text);
     EXPECT_EQ(colourAt(29000, 29000), kBack);
+    box.setForeColor(kRed);
+    box.setCurrentX(-box.TextWidth(u"■"_s) / 2);
+    box.setCurrentY(-box.TextHeight(u"■"_s) / 2);
+    box.Print(u"■"_s);
+    EXPECT_EQ(colourAt(10, 10), kRed);
 
     for (const float size : {0.5F, 2161.F, -1.F})
         EXPECT_EQ(errorNumberOf([&] { box.setFontSize(size); }), 380);

@@ -184,6 +184,25 @@ Figure repeated(Figure figure)
     };
 }
 
+Figure halfSize(Figure figure)
+{
+    return [figure](QPainter& p, QRectF r) {
+        p.save();
+        p.scale(0.5, 0.5);
+        figure(p, QRectF(r.topLeft() * 2, r.size() * 2));
+        p.restore();
+    };
+}
+
+// The whole picture behind a white veil, so that whatever a lesson draws over it stands out.
+Figure veiled(Figure figure)
+{
+    return [figure](QPainter& p, QRectF r) {
+        figure(p, r);
+        p.fillRect(p.viewport(), QColor(255, 255, 255, 190));
+    };
+}
+
 struct Sample {
     const char* file;
     int width, height;
@@ -197,10 +216,11 @@ const Sample kSamples[] = {
     {"OLEFL10.bmp", 616, 216, QColor(255, 245, 170), repeated(sun)},
     {"OLEFL20.bmp", 616, 216, QColor(180, 220, 255), repeated(house)},
     {"OLEFL30.bmp", 616, 216, QColor(255, 210, 220), repeated(tree)},
-    {"OLEF00.bmp", 160, 120, QColor(255, 235, 245), flower},
-    {"OLEF01.bmp", 160, 120, QColor(200, 235, 250), fish},
-    {"OLEF02.bmp", 160, 120, QColor(230, 245, 255), boat},
-    {"OLEFs30.bmp", 120, 120, QColor(40, 50, 110), star},
+    // The PictureBox lesson draws on these three, which are tinted like their boxes, and paints the fourth.
+    {"OLEF00.bmp", 272, 192, QColor(128, 255, 128), veiled(repeated(flower))},
+    {"OLEF01.bmp", 272, 192, QColor(255, 128, 128), veiled(repeated(fish))},
+    {"OLEF02.bmp", 272, 192, QColor(128, 255, 255), veiled(repeated(boat))},
+    {"OLEFs30.bmp", 616, 192, QColor(190, 200, 255), halfSize(repeated(star))},
     {"OLEF30.bmp", 200, 160, QColor(250, 240, 225), cat},
     {"OLEF10.bmp", 160, 200, QColor(235, 245, 255), balloon},
 };
