@@ -13,6 +13,7 @@ inline void place(rt::Control& control, const Box& box) { control.Move(box.left,
 
 // A lesson hides a control by putting it below its 510-unit client area, where it keeps its
 // contents, its size and its turn in the tab order.
-inline void park(rt::Control& control) { control.setTop(700); }
+inline constexpr float kParkedTop = 700;
+inline void park(rt::Control& control, float top = kParkedTop) { control.setTop(top); }
 
 } // namespace fw

@@ -1,7 +1,5 @@
 #include "framework/parked_combos.h"
 
-#include "framework/box.h"
-
 namespace fw {
 
 ParkedCombos::ParkedCombos(rt::Container& window)
@@ -21,10 +19,10 @@ void ParkedCombos::fill()
     }
 }
 
-void ParkedCombos::parkAll()
+void ParkedCombos::parkAll(float top)
 {
     for (rt::ComboBox* combo : {&Combo1, &Combo2, &Combo3})
-        park(*combo);
+        park(*combo, top);
 }
 
 } // namespace fw

@@ -1,5 +1,6 @@
 #pragma once
 // The three combo boxes that several lessons carry below the visible area and never show.
+#include "framework/box.h"
 #include "runtime/controls/combobox.h"
 
 namespace fw {
@@ -12,7 +13,7 @@ public:
     // Gives each the two link modes as its only items.
     void fill();
     // Needed again only after the window's size or scale has changed.
-    void parkAll();
+    void parkAll(float top = kParkedTop);
 
     rt::ComboBox Combo1, Combo2, Combo3;
 };

@@ -31,24 +31,25 @@ rt::TextBox& WorkPanel::box(int number)
 void WorkPanel::show(const Panel& rows)
 {
     for (const PanelRow& row : rows) {
-        place(box(row.box), row.place);
+        const float left = row.place.left + float(offset_.x()), top = row.place.top + float(offset_.y());
+        place(box(row.box), {left, top, row.place.width, row.place.height});
         if (row.text)
             box(row.box).setText(*row.text);
         if (row.caption.isEmpty())
             continue;
         rt::Label& caption = label(row.box == 7 ? 3 : row.box);
         const CaptionPlace& at = row.captionPlace;
-        place(caption, {row.place.left + at.dx, row.place.top + at.dy, at.width, 20});
+        place(caption, {left + at.dx, top + at.dy, at.width, 20});
         caption.setCaption(row.caption);
     }
 }
 
-void WorkPanel::parkAll()
+void WorkPanel::parkAll(float top)
 {
     for (int n = 1; n <= 6; ++n)
-        park(label(n));
+        park(label(n), top);
     for (int n = 1; n <= 7; ++n)
-        park(box(n));
+        park(box(n), top);
 }
 
 void WorkPanel::ShowMovePanel(float left, const std::array<int, 6>& values)

@@ -31,7 +31,9 @@ public:
     explicit WorkPanel(rt::Container& window);
 
     void show(const Panel& rows);
-    void parkAll();
+    void parkAll(float top = kParkedTop);
+    // Panels shown from now on stand this far from the places in their rows.
+    void setOffset(QPointF offset) { offset_ = offset; }
 
     rt::Label& label(int number); // 1 to 6
     rt::TextBox& box(int number); // 1 to 7
@@ -47,6 +49,9 @@ public:
 
     rt::Label Label1, Label2, Label3, Label4, Label5, Label6;
     rt::TextBox Text1, Text2, Text3, Text4, Text5, Text6, Text7;
+
+private:
+    QPointF offset_;
 };
 
 } // namespace fw

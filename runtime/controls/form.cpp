@@ -3,11 +3,13 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWhatsThis>
 #include <utility>
 
 #include "runtime/controls/windowless.h"
 #include "runtime/events/dispatch.h"
-#include "runtime/graphics/screen.h"
+#include "runtime/graphics/text.h"
+#include "runtime/language/errors.h"
 
 namespace rt {
 namespace {
@@ -29,7 +31,7 @@ int buttonOf(Qt::MouseButton b)
 } // namespace
 
 Form::Form(const QString& name)
-    : frame_(*this, {.framed = [this](QMargins frame) { fitLayout(size().grownBy(frame)); },
+    : frame_(*this, {.framed = [this](QMargins frame) { fitLayout(surfaceSize().grownBy(frame)); },
                      .exposed = [this] { postPaint(); }})
 {
     setObjectName(name);
@@ -37,7 +39,6 @@ Form::Form(const QString& name)
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setAutoFillBackground(true);
     setBackColor(backColor_);
-    setScaleMode(vbTwips);
 }
 
 Form::~Form() = default;
@@ -47,54 +48,52 @@ void Form::Move(float left, float top, std::optional<float> width, std::optional
     frame_.Move(left, top, width.value_or(Width()), height.value_or(Height()));
 }
 
-float Form::ScaleWidth() const { return float(width() * unitsPerPixel_.width()); }
-float Form::ScaleHeight() const { return float(height() * unitsPerPixel_.height()); }
+// --- The client area ---------------------------------------------------------------------
 
-void Form::Scale(float x1, float y1, float x2, float y2)
-{
-    setUnits(vbUser, {x1, y1}, {double(x2 - x1) / width(), double(y2 - y1) / height()});
-    laidOutInUserScale_ = true;
-}
+QPointF Form::toPixels(QPointF units) const { return coordinates().toPixels(units) + contentsRect().topLeft(); }
+QPointF Form::toUnits(QPointF pixels) const { return coordinates().toUnits(pixels - contentsRect().topLeft()); }
 
-void Form::setScaleMode(int mode)
-{
-    setUnits(mode, {}, mode == vbPixels ? QSizeF(1, 1) : QSizeF(Screen.TwipsPerPixelX(), Screen.TwipsPerPixelY()));
-}
-
-void Form::setUnits(int mode, QPointF origin, QSizeF unitsPerPixel)
+void Form::setCoordinates(const CoordinateSystem& scale)
 {
     const QTransform before = unitsToPixels();
-    scaleMode_ = mode;
-    origin_ = origin;
-    unitsPerPixel_ = unitsPerPixel;
+    Surface::setCoordinates(scale);
+    const QTransform oldToNew = before * unitsToPixels().inverted();
     for (Control* control : controls())
-        control->convertPlace(before * unitsToPixels().inverted());
+        control->convertPlace(oldToNew);
+    laidOutInUserScale_ |= scale.mode() == vbUser;
+}
+
+void Form::placeAboveClient(QWidget& menuBar)
+{
+    const QSize formerClient = surfaceSize();
+    menuBar_ = &menuBar;
+    menuBar.resize(width(), menuBar.sizeHint().height());
+    setContentsMargins(0, menuBar.height(), 0, 0);
+    fitLayout(formerClient);
 }
 
 void Form::fitLayout(QSize formerClient)
 {
-    if (!laidOutInUserScale_)
-        return;
-    const double x = double(width()) / formerClient.width(), y = double(height()) / formerClient.height();
-    if (scaleMode_ == vbUser)
-        unitsPerPixel_ = {unitsPerPixel_.width() / x, unitsPerPixel_.height() / y};
+    const QSizeF client = surfaceSize();
+    const QTransform squeeze =
+        QTransform::fromScale(client.width() / formerClient.width(), client.height() / formerClient.height());
+    // A user scale is squeezed itself; under a fixed unit the controls are.
+    Surface::setCoordinates(coordinates().refitted(formerClient, surfaceSize()));
     for (Control* control : controls()) {
-        if (scaleMode_ != vbUser)
-            control->convertPlace(QTransform::fromScale(x, y));
+        if (laidOutInUserScale_ && ScaleMode() != vbUser)
+            control->convertPlace(squeeze);
         control->applyGeometry();
     }
 }
 
-QPointF Form::toPixels(QPointF units) const
+Surface::Look Form::surfaceLook() const
 {
-    const QPointF from = units - origin_;
-    return {from.x() / unitsPerPixel_.width(), from.y() / unitsPerPixel_.height()};
+    QFont printFont = font();
+    printFont.setPointSizeF(double(fontSize_));
+    return {backColor_, foreColor_, printFont};
 }
 
-QPointF Form::toUnits(QPointF pixels) const
-{
-    return origin_ + QPointF(pixels.x() * unitsPerPixel_.width(), pixels.y() * unitsPerPixel_.height());
-}
+// --- Properties and methods --------------------------------------------------------------
 
 void Form::setCaption(const QString& text)
 {
@@ -110,6 +109,12 @@ void Form::setBackColor(Color c)
     setPalette(pal);
 }
 
+void Form::setFontSize(float points)
+{
+    checkFontSize(points);
+    fontSize_ = points;
+}
+
 void Form::setMaxButton(bool on)
 {
     maxButton_ = on;
@@ -120,11 +125,30 @@ void Form::Show()
 {
     if (!std::exchange(loaded_, true) && Load)
         dispatch(Load);
-    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
+    SetFocus();
+}
+
+void Form::SetFocus()
+{
+    if (!isVisible())
+        rt::raise(ErrorNumber::InvalidCall);
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
     activateWindow();
 }
+
+void Form::ZOrder(int position)
+{
+    if (position == 0)
+        raise();
+    else
+        lower();
+}
+
+void Form::OLEDrag() { runOLEDrag(*this, OLEStartDrag); }
+
+void Form::WhatsThisMode() { QWhatsThis::enterWhatsThisMode(); }
 
 void Form::Refresh()
 {
@@ -132,6 +156,30 @@ void Form::Refresh()
     for (Control* control : controls())
         control->showPending();
     repaint();
+}
+
+// --- Events ------------------------------------------------------------------------------
+
+bool Form::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Close: loaded_ = false; break;
+    case QEvent::Resize:
+        if (menuBar_)
+            menuBar_->resize(width(), menuBar_->height());
+        break;
+    // The widgets have no help texts of their own, so both questions rise to the form.
+    case QEvent::QueryWhatsThis: event->accept(); return true;
+    case QEvent::WhatsThis:
+        if (Control* control = Control::fromWidget(childAt(static_cast<QHelpEvent*>(event)->pos()))) {
+            control->ShowWhatsThis();
+            event->accept();
+            return true;
+        }
+        break;
+    default: break;
+    }
+    return QWidget::event(event);
 }
 
 // Exposures come in bursts, and inside Qt's painting: the handler runs once, afterwards.
@@ -157,6 +205,9 @@ void Form::raisePaint()
 void Form::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    painter.translate(contentsRect().topLeft());
+    paintSurface(painter);
+    painter.resetTransform();
     WindowlessControl::paintAll(*this, painter, event->rect());
 }
 

@@ -1,23 +1,22 @@
 #pragma once
-// A form: a top-level window whose client area carries a scale (twips by default, a user
-// scale after Scale) in which its controls are placed.
+// A form: a top-level window whose client area is a drawing surface, in whose scale the controls
+// are placed.
 //
 // Changing the scale or the size moves no control. The one exception comes before the learner
 // sees anything: a layout made in a user scale is meant for the whole client area, so it is
-// squeezed with it when the window manager's frame takes its share.
+// squeezed with it when the menu bar or the window manager's frame takes its share.
 #include <QWidget>
 #include <functional>
 
 #include "runtime/controls/control.h"
 #include "runtime/controls/window_frame.h"
-#include "runtime/graphics/colors.h"
-#include "runtime/graphics/scale.h"
+#include "runtime/graphics/surface.h"
 
 namespace rt {
 
 enum MouseButtons { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
 
-class Form : public QWidget, public Container {
+class Form : public QWidget, public Container, public Surface {
 public:
     explicit Form(const QString& name = u"Form1"_s);
     ~Form() override;
@@ -37,15 +36,8 @@ public:
     void Move(float left, float top, std::optional<float> width = {}, std::optional<float> height = {});
     void setSizable(bool on) { frame_.setSizable(on); }
 
-    // (x1, y1) at the client area's top left corner, (x2, y2) at its bottom right. The units
-    // keep their size when the form is resized.
-    void Scale(float x1, float y1, float x2, float y2);
-    int ScaleMode() const { return scaleMode_; }
-    void setScaleMode(int mode);
-    float ScaleLeft() const { return float(origin_.x()); }
-    float ScaleTop() const { return float(origin_.y()); }
-    float ScaleWidth() const;
-    float ScaleHeight() const;
+    // Keeps a strip above the client area for the menu bar.
+    void placeAboveClient(QWidget& menuBar);
 
     const QString& Caption() const { return caption_; }
     void setCaption(const QString& text);
@@ -55,11 +47,24 @@ public:
     void setForeColor(Color c) { foreColor_ = c; }
     Color FillColor() const { return fillColor_; }
     void setFillColor(Color c) { fillColor_ = c; }
+    // Of what Print writes; the controls have fonts of their own.
+    float FontSize() const { return fontSize_; }
+    void setFontSize(float points);
     bool MaxButton() const { return maxButton_; }
     void setMaxButton(bool on);
 
-    // Runs Load (once), then shows the window, in front and active.
+    // Shows the window, in front and active. Load runs first, and anew after the window was closed.
     void Show();
+    // The form stays loaded, and the program running.
+    void Hide() { hide(); }
+    // A form that is not shown can't take the focus: error 5.
+    void SetFocus();
+    // 0: in front of the other windows, 1: behind them.
+    void ZOrder(int position = 0);
+    // Raises OLEStartDrag at once; with no data offered the drag ends there.
+    void OLEDrag();
+    // The next click on a control shows its help topic, and does nothing else.
+    void WhatsThisMode();
     // Raises Paint and repaints the whole window at once.
     void Refresh();
 
@@ -70,30 +75,35 @@ public:
     std::function<void()> Click;
     std::function<void(int Button, int Shift, float X, float Y)> MouseDown;
     std::function<void(Control& Source, float X, float Y)> DragDrop;
+    OLEStartDragEvent OLEStartDrag;
 
     void droppedOnBackground(Control& source, QPoint pixel) override;
 
 protected:
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    // The background: its windowless controls, beneath the windowed ones.
+    // The background: the surface, then the windowless controls, beneath the windowed ones.
     void paintEvent(QPaintEvent* event) override;
 
+    Look surfaceLook() const override;
+    QSize surfaceSize() const override { return contentsRect().size(); }
+    void surfaceChanged() override { update(); }
+    void setCoordinates(const CoordinateSystem& scale) override;
+
 private:
-    void setUnits(int mode, QPointF origin, QSizeF unitsPerPixel);
     void fitLayout(QSize formerClient);
     void postPaint();
     void raisePaint();
 
     WindowFrame frame_;
-    int scaleMode_ = vbTwips;
-    QPointF origin_;
-    QSizeF unitsPerPixel_{1, 1};
+    QWidget* menuBar_ = nullptr;
     bool laidOutInUserScale_ = false;
     QString caption_;
     Color backColor_ = 0x8000000F;
     Color foreColor_ = 0x80000012;
     Color fillColor_ = 0;
+    float fontSize_ = 9;
     bool maxButton_ = true;
     bool loaded_ = false;
     bool paintPosted_ = false;

@@ -12,6 +12,9 @@
 namespace rt {
 namespace {
 
+// Leaves a title bar and borders that the pointer can take hold of.
+constexpr QSize kSmallestInside{120, 30};
+
 int pixelsOf(float twips, double twipsPerPixel) { return qRound(double(twips) / twipsPerPixel); }
 
 // `asked` for as long as the window is where that put it.
@@ -71,7 +74,7 @@ void WindowFrame::apply()
     const double x = Screen.TwipsPerPixelX(), y = Screen.TwipsPerPixelY();
     const QRect outer(pixelsOf(left_, x), pixelsOf(top_, y), pixelsOf(width_, x), pixelsOf(height_, y));
     QRect inner = outer.translated(screenCorner()) - margins_;
-    inner.setSize(inner.size().expandedTo({1, 1}));
+    inner.setSize(inner.size().expandedTo(kSmallestInside));
     window_.setFixedSize(sizable_ ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) : inner.size());
     window_.setGeometry(inner);
 }
@@ -90,9 +93,9 @@ bool WindowFrame::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-// Only while the window is exposed: before that the window manager is still taking it over, and
-// drops a change of size. And asked of the QWindow: the widget's frameGeometry() is a copy made at
-// the last move, which can be older than the frame.
+// Only while the window is exposed: before that the window manager is still taking it over, so
+// the margins can be nonsense and a new place may be lost. And asked of the QWindow: the widget's
+// frameGeometry() is a copy made at the last move, which can be older than the frame.
 void WindowFrame::adoptMargins()
 {
     const QMargins margins = window_.windowHandle()->frameMargins();

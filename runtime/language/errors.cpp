@@ -26,6 +26,7 @@ QString errorMessage(ErrorNumber number)
     case ErrorNumber::ObjectLacksMember:
         return u"オブジェクトは、このプロパティまたはメソッドをサポートしていません。"_s;
     case ErrorNumber::InvalidPicture: return u"ピクチャが不正です。"_s;
+    case ErrorNumber::PrinterError: return u"プリンタ エラーです。"_s;
     case ErrorNumber::NoObject: return u"オブジェクトがありません。"_s;
     case ErrorNumber::NothingToPaste: return u"貼り付けできるデータがクリップボードにありません。"_s;
     case ErrorNumber::UnknownClass: return u"クラスが不正か、または登録されていません。"_s;

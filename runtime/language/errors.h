@@ -27,6 +27,7 @@ enum class ErrorNumber : int {
     InvalidPropertyValue = 380,
     ObjectLacksMember = 438, // the object has no such property or method
     InvalidPicture = 481,
+    PrinterError = 482,
     NoObject = 31004,
     NothingToPaste = 31007,
     UnknownClass = 31023,

@@ -7,6 +7,7 @@
 #include "lessons/basic/commandbutton_lesson.h"
 #include "lessons/basic/frame_lesson.h"
 #include "lessons/basic/optionbutton_lesson.h"
+#include "lessons/form/form_lesson.h"
 #include "lessons/graphic_scroll/image_lesson.h"
 #include "lessons/graphic_scroll/line_lesson.h"
 #include "lessons/graphic_scroll/scrollbar_lesson.h"
@@ -85,8 +86,9 @@ void expectWholeCaptions(const rt::Container& container, const QString& method)
 template <class Lesson>
 using Captions = StartedLesson<Lesson>;
 using namespace lessons;
-using Lessons = ::testing::Types<CheckBoxLesson, CommandButtonLesson, FrameLesson, OptionButtonLesson, ImageLesson,
-                                 LineLesson, HScrollBarLesson, VScrollBarLesson, ShapeLesson, PictureBoxLesson>;
+using Lessons =
+    ::testing::Types<CheckBoxLesson, CommandButtonLesson, FormLesson, FrameLesson, OptionButtonLesson, ImageLesson,
+                     LineLesson, HScrollBarLesson, VScrollBarLesson, ShapeLesson, PictureBoxLesson>;
 TYPED_TEST_SUITE(Captions, Lessons, );
 
 TYPED_TEST(Captions, AreWhole)
@@ -100,7 +102,7 @@ TYPED_TEST(Captions, AreWhole)
         EXPECT_GT(box->widget()->height(), box->widget()->fontMetrics().height());
         EXPECT_GT(box->widget()->width() - 8, box->widget()->fontMetrics().horizontalAdvance(box->Text()));
         EXPECT_EQ(uncovered(*box->widget()), QRegion(box->widget()->rect()));
-        EXPECT_EQ(box->Height(), 5);
+        EXPECT_NEAR(box->Height() * 510 / this->lesson.ScaleHeight(), 5, 0.001);
     }
 }
 

@@ -208,6 +208,7 @@ struct Sample {
     int width, height;
     QColor background;
     Figure figure;
+    bool nameAtFoot = false;
 };
 
 // The Image lesson's three are larger than their Images, the ZOrder pile on a 1920 x 1200 screen
@@ -221,7 +222,8 @@ const Sample kSamples[] = {
     {"OLEF01.bmp", 272, 192, QColor(255, 128, 128), veiled(repeated(fish))},
     {"OLEF02.bmp", 272, 192, QColor(128, 255, 255), veiled(repeated(boat))},
     {"OLEFs30.bmp", 616, 192, QColor(190, 200, 255), halfSize(repeated(star))},
-    {"OLEF30.bmp", 200, 160, QColor(250, 240, 225), cat},
+    // The Form lesson enlarges its square from (10, 10) to (110, 110).
+    {"OLEF30.bmp", 112, 130, QColor(250, 240, 225), cat, true},
     {"OLEF10.bmp", 160, 200, QColor(235, 245, 255), balloon},
 };
 
@@ -231,16 +233,16 @@ bool write(const Sample& s, const QDir& out)
     image.fill(s.background);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    // The name at the top left, where even a cut picture shows it.
+    // The name as a rule at the top left, where even a cut picture shows it.
     QFont font(u"IPAPGothic"_s);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
     font.setBold(true);
     p.setFont(font);
-    const QRectF nameArea(5, 0, s.width - 10, 20);
+    const QRectF nameArea(5, s.nameAtFoot ? s.height - 20 : 0, s.width - 10, 20);
     p.setPen(s.background.lightness() < 128 ? Qt::white : QColor(40, 40, 40));
     p.drawText(nameArea, Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(s.file));
-    s.figure(p, QRectF(6, 24, s.width - 12, s.height - 30));
+    s.figure(p, QRectF(6, s.nameAtFoot ? 6 : 24, s.width - 12, s.height - 30));
     p.setPen(QPen(QColor(120, 120, 120), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(0.5, 0.5, s.width - 1, s.height - 1));
