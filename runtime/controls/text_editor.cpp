@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QTextDocumentFragment>
 #include <utility>
 
@@ -82,6 +83,7 @@ public:
     void showText(const QString& text) override
     {
         const QScopedValueRollback showing(showing_, true);
+        scrollToTop(); // Qt would stay at a line that the new text may not have
         setPlainText(QString(text).replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n'));
     }
     QString selection() const override { return textCursor().selection().toPlainText(); }
@@ -103,7 +105,17 @@ protected:
         Editor::mousePressEvent(event);
     }
 
+    // In a box one line high, Enter has scrolled the value out of sight.
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        Editor::focusOutEvent(event);
+        if (viewport()->height() < 2 * fontMetrics().lineSpacing())
+            scrollToTop();
+    }
+
 private:
+    void scrollToTop() { verticalScrollBar()->setValue(0); }
+
     bool showing_ = false;
 };
 

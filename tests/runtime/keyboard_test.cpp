@@ -51,6 +51,30 @@ TEST_F(Keyboard, TabVisitsTheSelectedOptionOfAFrameAndLeavesAMultiLineBox)
     EXPECT_EQ(lines.Text(), QString());
 }
 
+TEST_F(Keyboard, EnterInABoxOneLineHighHidesNeitherItsValueNorTheNext)
+{
+    lines.Move(0, 0, 50, 5);
+    const auto valueShows = [this] { // clear of the frame and of the caret
+        const QImage shown = lines.widget()->grab(QRect(10, 3, 40, 12)).toImage();
+        QImage blank = shown;
+        blank.fill(shown.pixel(0, 0));
+        return shown != blank;
+    };
+    const auto typeAndEnter = [this] {
+        lines.SetFocus();
+        QTest::keyClicks(lines.widget(), u"100"_s);
+        press(Qt::Key_End);
+        press(Qt::Key_Return);
+    };
+    typeAndEnter();
+    ASSERT_FALSE(valueShows());
+    lines.setText(u"2000"_s);
+    EXPECT_TRUE(valueShows());
+    typeAndEnter();
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(valueShows());
+}
+
 TEST_F(Keyboard, ArrowsSelectWithinTheFrameAndPassOverWhatIsHidden)
 {
     a.SetFocus();
