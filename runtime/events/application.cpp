@@ -23,6 +23,8 @@ void setUpApplication(const QString& title, const QString& version)
         QApplication::setStyle(style);
     QFont font(u"IPAPGothic"_s, 9);
     font.setStyleHint(QFont::SansSerif);
+    // Hinting hardly shows in this font, and working it out is a good part of a start.
+    font.setHintingPreference(QFont::PreferNoHinting);
     QApplication::setFont(font);
     // Qt's own menus, buttons and dialogs speak the lessons' language, whatever the desktop's.
     auto* japanese = new QTranslator(qApp);
