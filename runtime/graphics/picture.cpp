@@ -12,8 +12,12 @@ Picture LoadPicture(const QString& path)
 {
     if (path.isEmpty())
         return Picture();
-    QImageReader reader(existingFile(path));
+    // As a bitmap first: to guess a format, Qt loads every image plug-in that it has.
+    QImageReader reader(existingFile(path), "bmp");
+    reader.setAutoDetectImageFormat(false);
     QImage image = reader.read();
+    if (image.isNull())
+        image.load(reader.fileName());
     if (image.isNull())
         raise(ErrorNumber::InvalidPicture, path);
     return Picture(std::move(image));

@@ -1,5 +1,6 @@
 // Every caption of every lesson is whole, under every method, on the screen that this runs on.
 #include <QPaintEngine>
+#include <QPainterPath>
 #include <QTextItem>
 #include <QWhatsThis>
 
@@ -12,7 +13,15 @@
 #include "lessons/graphic_scroll/line_lesson.h"
 #include "lessons/graphic_scroll/scrollbar_lesson.h"
 #include "lessons/graphic_scroll/shape_lesson.h"
+#include "lessons/lists/combobox_lesson.h"
+#include "lessons/lists/dirlistbox_lesson.h"
+#include "lessons/lists/drivelistbox_lesson.h"
+#include "lessons/lists/filelistbox_lesson.h"
+#include "lessons/lists/listbox_lesson.h"
+#include "lessons/ole/ole_lesson.h"
 #include "lessons/picturebox/picturebox_lesson.h"
+#include "lessons/text_dde/label_lesson.h"
+#include "lessons/text_dde/textbox_lesson.h"
 #include "tests/support/lesson_fixture.h"
 
 using namespace testing_support;
@@ -27,8 +36,7 @@ public:
         Ink ink(widget.size());
         QPainter painter(&ink);
         widget.render(&painter, {}, {}, {});
-        // Half a pixel of a letter's edge is not missed.
-        return ink.covered_.isNull() ? QRect() : ink.covered_.toRect().adjusted(1, 0, -1, 0);
+        return ink.covered_.toRect(); // rounded: less than half a pixel is not missed
     }
 
 private:
@@ -44,7 +52,11 @@ private:
     void drawTextItem(const QPointF& origin, const QTextItem& item) override
     {
         const QFontMetricsF metrics(item.font());
-        QRectF letters = metrics.tightBoundingRect(item.text());
+        QPainterPath outline;
+        QFont plain = item.font();
+        plain.setUnderline(false);
+        outline.addText({}, plain, item.text());
+        QRectF letters = outline.boundingRect();
         if (item.font().underline())
             letters.setBottom(std::max(letters.bottom(), metrics.underlinePos() + metrics.lineWidth()));
         if (!item.text().trimmed().isEmpty())
@@ -86,9 +98,10 @@ void expectWholeCaptions(const rt::Container& container, const QString& method)
 template <class Lesson>
 using Captions = StartedLesson<Lesson>;
 using namespace lessons;
-using Lessons =
-    ::testing::Types<CheckBoxLesson, CommandButtonLesson, FormLesson, FrameLesson, OptionButtonLesson, ImageLesson,
-                     LineLesson, HScrollBarLesson, VScrollBarLesson, ShapeLesson, PictureBoxLesson>;
+using Lessons = ::testing::Types<CheckBoxLesson, CommandButtonLesson, FrameLesson, OptionButtonLesson, FormLesson,
+                                 HScrollBarLesson, ImageLesson, LineLesson, ShapeLesson, VScrollBarLesson,
+                                 ComboBoxLesson, ListBoxLesson, DirListBoxLesson, DriveListBoxLesson, FileListBoxLesson,
+                                 OLELesson, PictureBoxLesson, LabelLesson, TextBoxLesson>;
 TYPED_TEST_SUITE(Captions, Lessons, );
 
 TYPED_TEST(Captions, AreWhole)

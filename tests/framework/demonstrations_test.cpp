@@ -231,12 +231,9 @@ TEST_F(ReferenceLesson, BadPanelInputIsARunTimeErrorThatChangesNothing)
     auto& l = lesson;
     const Case cases[] = {
         {"Move", 1, &l.panel.Text6, "abc", 13}, // read although usage 1 does not use it
-        {"Move", 2, &l.panel.Text1, "", 13},
-        {"Move", 3, &l.panel.Text3, "40000", 6},
-        {"Move", 1, &l.panel.Text4, "-32769", 6},
-        {"Move", 2, &l.panel.Text2, "1,5", 13},
-        {"Move", 1, &l.panel.Text3, "-1", 380},
-        {"ShowWhatsThis", 1, &l.panel.Text1, "2147483648", 6},
+        {"Move", 2, &l.panel.Text1, "", 13},           {"Move", 3, &l.panel.Text3, "40000", 6},
+        {"Move", 1, &l.panel.Text4, "-32769", 6},      {"Move", 2, &l.panel.Text2, "1,5", 13},
+        {"Move", 1, &l.panel.Text3, "-1", 380},        {"ShowWhatsThis", 1, &l.panel.Text1, "2147483648", 6},
         {"ShowWhatsThis", 4, &l.panel.Text1, "x", 13},
     };
     for (const Case& c : cases) {
