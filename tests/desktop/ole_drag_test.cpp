@@ -1,9 +1,10 @@
-// Text dragged with the real pointer: the offscreen platform ends every drag at once.
+// Text and pictures dragged with the real pointer: the offscreen platform ends every drag at once.
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTimer>
 
 #include "lessons/lists/dirlistbox_lesson.h"
+#include "lessons/picturebox/picturebox_lesson.h"
 #include "tests/support/lesson_fixture.h"
 
 using namespace testing_support;
@@ -22,7 +23,8 @@ void pointAt(const QWidget& widget, QPoint pixel)
 
 QWidget& areaOf(const rt::Control& control)
 {
-    return *qobject_cast<QAbstractScrollArea*>(control.widget())->viewport();
+    auto* scrolling = qobject_cast<QAbstractScrollArea*>(control.widget());
+    return scrolling ? *scrolling->viewport() : *control.widget();
 }
 
 // Leads the pointer to the lower middle of a control and, once a drag has followed it there, drops
@@ -108,4 +110,18 @@ TEST_F(TextDrag, StartedWithTheButtonUpIsDroppedByTheNextClick)
     EXPECT_EQ(other.Text(), u"one"_s);
     EXPECT_EQ(lesson.Text200.Text(), u" two"_s);
     EXPECT_EQ(clicks, 0);
+}
+
+using PictureDrag = StartedLesson<lessons::PictureBoxLesson>;
+
+TEST_F(PictureDrag, CopiesPicture50OntoATarget)
+{
+    selectMethod(u"OLEDrag"_s);
+    const QImage source = lesson.Picture50.Picture().image();
+    pointAt(areaOf(lesson.Picture50), {20, 20});
+    xdotool({u"mousedown"_s, u"1"_s});
+    ASSERT_TRUE(Hand(lesson.Picture10, u"mouseup"_s).dropped());
+    EXPECT_EQ(lesson.Picture10.Picture().image(), source);
+    EXPECT_EQ(lesson.Picture50.Picture().image(), source);
+    EXPECT_TRUE(boxes.shown.empty()); // neither a Click nor a target's OLEStartDrag
 }
