@@ -19,6 +19,10 @@ namespace {
 
 const QString kObject = u"/partner"_s;
 const QString kInterface = u"velmarin.Partner"_s;
+// The D-Bus library's own signal that a connection has ended.
+const QString kLocalObject = u"/org/freedesktop/DBus/Local"_s;
+const QString kLocalInterface = u"org.freedesktop.DBus.Local"_s;
+const QString kDisconnected = u"Disconnected"_s;
 
 QString address(const QString& socketPath)
 {
@@ -58,11 +62,13 @@ public:
     Endpoint(PartnerChannel& channel, const QDBusConnection& opened) : connection(opened), channel_(channel)
     {
         connection.registerVirtualObject(kObject, this);
-        connection.connect({}, u"/org/freedesktop/DBus/Local"_s, u"org.freedesktop.DBus.Local"_s, u"Disconnected"_s,
-                           this, SLOT(disconnected()));
+        connection.connect({}, kLocalObject, kLocalInterface, kDisconnected, this, SLOT(disconnected()));
     }
     ~Endpoint() override
     {
+        // Qt's D-Bus thread would else send us the notice of our own closing, with a connection
+        // that it is already deleting.
+        connection.disconnect({}, kLocalObject, kLocalInterface, kDisconnected, this, SLOT(disconnected()));
         connection.unregisterObject(kObject);
         QDBusConnection::disconnectFromPeer(connection.name());
     }
