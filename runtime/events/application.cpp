@@ -19,6 +19,8 @@ void setUpApplication(const QString& title, const QString& version)
     QCoreApplication::setApplicationName(title);
     QCoreApplication::setOrganizationName(u"velmarin"_s);
     QCoreApplication::setApplicationVersion(version);
+    // The classic look has icons of its own; searching the desktop's themes for them is slow.
+    QGuiApplication::setDesktopSettingsAware(false);
     if (QStyle* style = QStyleFactory::create(u"Windows"_s))
         QApplication::setStyle(style);
     QFont font(u"IPAPGothic"_s, 9);
