@@ -77,6 +77,21 @@ void PictureBoxLesson::ShowLinkPanel()
     placeTargets(fw::sideBySide(20));
 }
 
+void PictureBoxLesson::selectLinkMethod()
+{
+    LinkLesson::selectLinkMethod();
+    if (Picture10.LinkMode() == rt::vbLinkNone)
+        return;
+    // Not in ShowLinkPanel: after "Excelの起動" the previous method is still selected, and needs its rows.
+    for (int n = 3; n <= 6; ++n) {
+        if (panel.box(n).Top() + panel.box(n).Height() <= panel.Label1.Top())
+            continue;
+        fw::park(panel.box(n));
+        if (n != 3) // Label3 is the link panel's now
+            fw::park(panel.label(n));
+    }
+}
+
 // Choosing the method lets all four boxes give and take pictures; choosing usage 1 afterwards
 // closes the targets to drops, usage 2 opens them again.
 fw::Method PictureBoxLesson::oleDragMethod()

@@ -13,6 +13,8 @@ public:
     void ResetDemo() override;
     // Also flattens the targets to the height of a cell.
     void ShowLinkPanel() override;
+    // Also parks those rows of the previous method's panel that would cover the link panel.
+    void selectLinkMethod() override;
 
     rt::PictureBox& box(int t) { return t == 0 ? Picture10 : Picture20[t - 1]; }
 

@@ -184,12 +184,12 @@ Figure repeated(Figure figure)
     };
 }
 
-Figure halfSize(Figure figure)
+Figure shrunk(double factor, Figure figure)
 {
-    return [figure](QPainter& p, QRectF r) {
+    return [=](QPainter& p, QRectF r) {
         p.save();
-        p.scale(0.5, 0.5);
-        figure(p, QRectF(r.topLeft() * 2, r.size() * 2));
+        p.scale(factor, factor);
+        figure(p, QRectF(r.topLeft() / factor, r.size() / factor));
         p.restore();
     };
 }
@@ -203,12 +203,14 @@ Figure veiled(Figure figure)
     };
 }
 
+enum class Trim { Framed, FramedNameAtFoot, Frameless };
+
 struct Sample {
     const char* file;
     int width, height;
     QColor background;
     Figure figure;
-    bool nameAtFoot = false;
+    Trim trim = Trim::Framed;
 };
 
 // The Image lesson's three are larger than their Images, the ZOrder pile on a 1920 x 1200 screen
@@ -218,12 +220,14 @@ const Sample kSamples[] = {
     {"OLEFL20.bmp", 616, 216, QColor(180, 220, 255), repeated(house)},
     {"OLEFL30.bmp", 616, 216, QColor(255, 210, 220), repeated(tree)},
     // The PictureBox lesson draws on these three, which are tinted like their boxes, and paints the fourth.
-    {"OLEF00.bmp", 272, 192, QColor(128, 255, 128), veiled(repeated(flower))},
-    {"OLEF01.bmp", 272, 192, QColor(255, 128, 128), veiled(repeated(fish))},
-    {"OLEF02.bmp", 272, 192, QColor(128, 255, 255), veiled(repeated(boat))},
-    {"OLEFs30.bmp", 616, 192, QColor(190, 200, 255), halfSize(repeated(star))},
+    // Their figures are whole in a box on an 800 x 600 screen. A frame would hide the ticks that Scale
+    // draws at the edge, and be the colour that Point reads there.
+    {"OLEF00.bmp", 616, 216, QColor(128, 255, 128), veiled(shrunk(0.47, repeated(flower))), Trim::Frameless},
+    {"OLEF01.bmp", 616, 216, QColor(255, 128, 128), veiled(shrunk(0.47, repeated(fish))), Trim::Frameless},
+    {"OLEF02.bmp", 616, 216, QColor(128, 255, 255), veiled(shrunk(0.47, repeated(boat))), Trim::Frameless},
+    {"OLEFs30.bmp", 616, 192, QColor(190, 200, 255), shrunk(0.3, repeated(star)), Trim::Frameless},
     // The Form lesson enlarges its square from (10, 10) to (110, 110).
-    {"OLEF30.bmp", 112, 130, QColor(250, 240, 225), cat, true},
+    {"OLEF30.bmp", 112, 130, QColor(250, 240, 225), cat, Trim::FramedNameAtFoot},
     {"OLEF10.bmp", 160, 200, QColor(235, 245, 255), balloon},
 };
 
@@ -239,13 +243,16 @@ bool write(const Sample& s, const QDir& out)
     font.setPixelSize(11);
     font.setBold(true);
     p.setFont(font);
-    const QRectF nameArea(5, s.nameAtFoot ? s.height - 20 : 0, s.width - 10, 20);
+    const bool nameAtFoot = s.trim == Trim::FramedNameAtFoot;
+    const QRectF nameArea(5, nameAtFoot ? s.height - 20 : 0, s.width - 10, 20);
     p.setPen(s.background.lightness() < 128 ? Qt::white : QColor(40, 40, 40));
     p.drawText(nameArea, Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(s.file));
-    s.figure(p, QRectF(6, s.nameAtFoot ? 6 : 24, s.width - 12, s.height - 30));
-    p.setPen(QPen(QColor(120, 120, 120), 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(0.5, 0.5, s.width - 1, s.height - 1));
+    s.figure(p, QRectF(6, nameAtFoot ? 6 : 24, s.width - 12, s.height - 30));
+    if (s.trim != Trim::Frameless) {
+        p.setPen(QPen(QColor(120, 120, 120), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(0.5, 0.5, s.width - 1, s.height - 1));
+    }
     p.end();
     return image.save(out.filePath(QString::fromLatin1(s.file)), "BMP");
 }

@@ -211,6 +211,23 @@ TEST_F(PictureBoxLessonTest, APictureTravelsThroughACellToAnotherTargetAndToPict
     EXPECT_TRUE(drive.waitForStarts(1));
 }
 
+TEST_F(PictureBoxLessonTest, NoEarlierPanelCoversTheLinkPanel)
+{
+    RunningWorksheet worksheet;
+    fw::openLink(lesson.Picture10, rt::vbLinkManual);
+    for (const QString& earlier : {u"Point"_s, u"PSet"_s, u"ScaleX"_s}) {
+        SCOPED_TRACE(earlier.toStdString());
+        selectMethod(earlier);
+        selectMethod(u"LinkPoke"_s);
+        const QRect linkPanel = panel.Label1.widget()->geometry() | panel.Text7.widget()->geometry();
+        EXPECT_TRUE(linkPanel.contains(panel.Label3.widget()->geometry()));
+        for (int n = 3; n <= 6; ++n)
+            EXPECT_FALSE(linkPanel.intersects(panel.box(n).widget()->geometry())) << n;
+        for (int n = 4; n <= 6; ++n)
+            EXPECT_FALSE(linkPanel.intersects(panel.label(n).widget()->geometry())) << n;
+    }
+}
+
 TEST_F(PictureBoxLessonTest, EveryMethodShowsItsOwnExplanationWithTheNamesFilledIn)
 {
     for (const QString& method : methodNames(lesson)) {
