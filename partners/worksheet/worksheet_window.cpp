@@ -74,9 +74,11 @@ void WorksheetWindow::finishEditing()
 
 void WorksheetWindow::comeForward()
 {
-    // A window manager gives the focus to a window that it restores, but not to one shown afresh.
-    if (isMinimized())
+    // A window manager gives the focus to a window that it restores, but not to a new one.
+    if (isMinimized()) {
         hide();
+        destroy();
+    }
     setAttribute(Qt::WA_ShowWithoutActivating);
     showInFront();
 }

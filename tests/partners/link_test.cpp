@@ -1,4 +1,5 @@
 // The links of labels, text boxes and picture boxes to the real worksheet process.
+#include "runtime/controls/picturebox.h"
 #include "tests/support/lesson_fixture.h"
 #include "tests/support/running_worksheet.h"
 
@@ -18,8 +19,6 @@ struct Links : ::testing::Test {
     SquareForm form;
     rt::Label label{form, u"Label1"_s};
     rt::TextBox box{form, u"Text1"_s, -1, true};
-
-    bool eventually(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 30000); }
 };
 
 TEST_F(Links, ATextComesBackExactlyAsItWasPoked)
@@ -35,6 +34,32 @@ TEST_F(Links, ATextComesBackExactlyAsItWasPoked)
     box.setText(u"sent"_s);
     box.LinkSend();
     EXPECT_EQ(sheet.cell(u"R3C2"_s), QString());
+}
+
+TEST_F(Links, APictureBoxGetsTheCellsPictureOrAnImageOfItsText)
+{
+    rt::PictureBox from(form, u"Picture1"_s), to(form, u"Picture2"_s);
+    QImage picture(300, 200, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    picture.setPixelColor(299, 199, Qt::blue);
+    from.setPicture(rt::Picture(picture));
+    link(from, u"R1C1"_s);
+    link(to, u"R1C1"_s);
+    from.LinkSend();
+    to.LinkRequest();
+    EXPECT_TRUE(to.Picture().isEmpty());
+    from.LinkPoke();
+    to.LinkRequest();
+    EXPECT_EQ(to.Picture().image(), picture);
+
+    sheet.setCell(u"R1C1"_s, {});
+    to.LinkRequest();
+    EXPECT_EQ(to.Picture().image(), picture);
+    sheet.setCell(u"R1C1"_s, u"■■■"_s);
+    to.LinkRequest();
+    const QImage text = to.Picture().image();
+    EXPECT_EQ(text.pixelColor(0, 0), Qt::white);
+    EXPECT_EQ(text.pixelColor(text.rect().center()), Qt::black);
 }
 
 TEST_F(Links, OnlyAnAutomaticLinkFollowsItsItem)

@@ -20,8 +20,6 @@ struct WorksheetWindow : ::testing::Test {
     worksheet::LinkServer server{store, window};
     QTableView& grid = *window.findChild<QTableView*>();
     std::unique_ptr<rt::PartnerChannel> client = rt::PartnerChannel::connect(worksheet::kServerName);
-
-    bool eventually(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 30000); }
 };
 
 TEST_F(WorksheetWindow, ComesUpAtTheBottomLeftAndScrollsToTheSelectedCell)
@@ -66,7 +64,9 @@ TEST(Worksheet, RefusesBadMessagesAndGoesOn)
 {
     RunningWorksheet sheet;
     sheet.setCell(u"R1C1"_s, u"kept"_s);
-    const QByteArray cutShort = rt::toPng(QImage(200, 200, QImage::Format_Mono)).left(60);
+    QImage huge(6000, 6000, QImage::Format_Mono);
+    huge.fill(0);
+    const QByteArray cutShort = rt::toPng(huge.copy(0, 0, 200, 200)).chopped(20);
     const std::pair<const char*, QVariantList> messages[] = {
         {"Quit", {}},
         {"Poke", {u"R1C1"_s}},
@@ -79,6 +79,7 @@ TEST(Worksheet, RefusesBadMessagesAndGoesOn)
         {"Advise", {u"R-1C1"_s}},
         {"PokePicture", {u"R1C1"_s, QByteArray("no picture")}},
         {"PokePicture", {u"R1C1"_s, cutShort}},
+        {"PokePicture", {u"R1C1"_s, rt::toPng(huge)}},
         {"Execute", {u"[SELECT(\""_s + QString(1'000'000, u'R')}},
     };
     for (const auto& [message, arguments] : messages)

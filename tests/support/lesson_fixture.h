@@ -107,6 +107,9 @@ inline void runEventLoop()
         QCoreApplication::processEvents();
 }
 
+// Runs the event loop until the condition holds; false when even a loaded machine has had time enough.
+inline bool eventually(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 30000); }
+
 // The colour that the screen shows at a point of the form (user units): read from the
 // window's backing store, which holds what was last painted, unlike grab(), which paints the
 // properties as they stand now.
