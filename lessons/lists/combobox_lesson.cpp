@@ -2,12 +2,12 @@
 
 #include "framework/common_methods.h"
 #include "lessons/lists/combobox_texts.h"
+#include "lessons/lists/drop_down_pile.h"
 
 namespace lessons {
 namespace {
 
 constexpr fw::CaptionPlace kBeside{-100, 3, 100};
-constexpr float kOwnHeight = 0; // a combo box takes no height from its place
 constexpr int kOfferedPosition = 5;
 
 } // namespace
@@ -18,8 +18,9 @@ ComboBoxLesson::ComboBoxLesson()
                         .methodFrame = {40, 50, 130, 240},
                         .about = comboBoxAboutText()})
 {
+    const float height = Combo10.Height();
     setTargets(Combo10, Combo20[0], Combo20[1],
-               {fw::sideBySide(kOwnHeight), fw::TargetColours{.resting = {0x00FF00, 0x8080FF, 0xFFFF80}}});
+               {fw::sideBySide(height), fw::TargetColours{.resting = {0x00FF00, 0x8080FF, 0xFFFF80}}});
     for (int t = 0; t < 3; ++t)
         target(t).setForeColor(0x0000FF);
 
@@ -34,7 +35,7 @@ ComboBoxLesson::ComboBoxLesson()
                          {2, {470, 140, 80, 20}, {}, u"ListCountの数 ="_s, kBeside}, comboBoxRemoveItemText()),
         fw::setFocusMethod(*this, {.explanation = retitled(fw::setFocusText())}),
         fw::showWhatsThisMethod(*this, {.explanation = retitled(fw::showWhatsThisText())}),
-        fw::zOrderMethod(*this, {pile(), retitled(fw::zOrderTextDescribed())}),
+        fw::zOrderMethod(*this, {dropDownPile(height), retitled(fw::zOrderTextDescribed())}),
     });
 }
 
@@ -69,13 +70,6 @@ fw::Method ComboBoxLesson::oleDragMethod()
         fw::reportOLEStartDrag(*this, target(t).fullName(), t == 0 ? u"\u3000"_s : u" "_s);
     };
     return method;
-}
-
-// The boxes' height does not grow with the window: on a large screen the full step would leave
-// nothing overlapping for ZOrder to show.
-fw::TargetBoxes ComboBoxLesson::pile() const
-{
-    return fw::piledUp({370, 230, 200, kOwnHeight}, 20, std::min(10.0f, Combo10.Height() * 2 / 3));
 }
 
 } // namespace lessons

@@ -19,7 +19,6 @@ protected:
 private:
     fw::Method growingAddItemMethod();
     fw::Method oleDragMethod();
-    fw::TargetBoxes pile() const;
 };
 
 } // namespace lessons

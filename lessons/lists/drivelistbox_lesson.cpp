@@ -2,6 +2,7 @@
 
 #include "framework/common_methods.h"
 #include "lessons/lists/drivelistbox_texts.h"
+#include "lessons/lists/drop_down_pile.h"
 
 namespace lessons {
 
@@ -16,8 +17,7 @@ DriveListBoxLesson::DriveListBoxLesson() : TargetLesson({.controlName = u"DriveL
         fw::refreshMethod(*this, {.explanation = fw::refreshTextIndented()}),
         fw::setFocusMethod(*this, {.explanation = namingLabelsOnly(fw::setFocusText())}),
         fw::showWhatsThisMethod(*this, {.explanation = namingLabelsOnly(fw::showWhatsThisText())}),
-        fw::zOrderMethod(*this, {.stack = fw::piledUp({370, 230, 200, height}, 20, 10),
-                                 .explanation = namingLabelsOnly(fw::zOrderTextDescribed())}),
+        fw::zOrderMethod(*this, {dropDownPile(height), namingLabelsOnly(fw::zOrderTextDescribed())}),
     });
 }
 

@@ -32,6 +32,12 @@ void ComboBox::Clear()
     setText({});
 }
 
+void ComboBox::SetFocus()
+{
+    FilledList::SetFocus();
+    dropDown_->lineEdit()->selectAll();
+}
+
 // The list opens at, and the arrow keys go on from, an item that reads like the text.
 void ComboBox::showText()
 {

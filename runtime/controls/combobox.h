@@ -17,6 +17,8 @@ public:
 
     // Empties the edit area too.
     void Clear() override;
+    // Selects the text, as coming by the Tab key does.
+    void SetFocus() override;
 
 private:
     void showText();

@@ -49,7 +49,7 @@ private:
 DirListBox::DirListBox(Container& parent, const QString& name, int index) : FolderList(parent, name, index)
 {
     view().setItemDelegate(new FolderPainter(view(), openFolders_));
-    view().opened = [this](int position) { dispatch([&] { open(std::filesystem::path(paths_.at(position))); }); };
+    view().opened = [this](int position) { dispatch([&] { open(paths_.at(position)); }); };
     DragService::letDoubleClicksThrough(*view().viewport());
 
     // Some folder is always selected: its bar is grey without the focus, so that the focus shows.

@@ -3,8 +3,14 @@
 #include <QAbstractItemView>
 #include <QLineEdit>
 #include <QStylePainter>
+#include <algorithm>
 
 namespace rt {
+namespace {
+
+constexpr int kLabelMargins = 10; // pixels before, between and after icon and text
+
+} // namespace
 
 DropDown::DropDown(QWidget* parent) : QComboBox(parent)
 {
@@ -34,18 +40,22 @@ void DropDown::hidePopup()
         window()->repaint();
 }
 
-// Without an edit area the style would show the chosen item on the button's colour, not the list's.
+// Without an edit area the style would show the chosen item on the button's colour, not the list's,
+// and with the focus its highlight would hide that colour altogether.
 void DropDown::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
     QStyleOptionComboBox option;
     initStyleOption(&option);
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    if (!hasFocus()) {
-        const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-        painter.fillRect(field, palette().base());
+    QRect plain = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    if (hasFocus()) {
+        const int labelWidth = iconSize().width() + fontMetrics().horizontalAdvance(currentText()) + kLabelMargins;
+        plain.adjust(std::min(labelWidth, plain.width()), 0, 0, 0);
+    } else {
         painter.setPen(palette().text().color());
     }
+    painter.fillRect(plain, palette().base());
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 

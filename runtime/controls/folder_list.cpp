@@ -38,8 +38,8 @@ private:
 
 } // namespace
 
-FolderList::FolderList(Container& parent, const QString& name, int index, ItemList* items)
-    : ListControl(parent, name, index, items), view_(showItemsIn<FolderView>())
+FolderList::FolderList(Container& parent, const QString& name, int index)
+    : ListControl(parent, name, index), view_(showItemsIn<FolderView>())
 {
     view_->chosen = [this] { raiseClick(); };
 }
@@ -50,10 +50,10 @@ void FolderList::Refresh()
     ListControl::Refresh();
 }
 
-void FolderList::open(const std::filesystem::path& folder)
+void FolderList::open(std::filesystem::path folder)
 {
     read(folder);
-    folder_ = folder;
+    folder_ = std::move(folder);
 }
 
 bool FolderList::show(QStringList texts)

@@ -18,11 +18,10 @@ public:
     void Refresh() override;
 
 protected:
-    FolderList(Container& parent, const QString& name, int index, ItemList* items = new ItemList);
+    FolderList(Container& parent, const QString& name, int index);
 
     ListView& view() const { return *view_; }
-    const std::filesystem::path& folder() const { return folder_; }
-    void open(const std::filesystem::path& folder);
+    void open(std::filesystem::path folder);
     // Makes the items those of `folder`, or raises an error and leaves them alone.
     virtual void read(const std::filesystem::path& folder) = 0;
     // Returns whether they are new: while nothing changes, the learner keeps selection and place.

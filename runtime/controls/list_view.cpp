@@ -1,6 +1,7 @@
 #include "runtime/controls/list_view.h"
 
 #include <QMouseEvent>
+#include <QStylePainter>
 #include <utility>
 
 namespace rt {
@@ -11,6 +12,20 @@ ListView::ListView(QWidget* parent) : QListView(parent)
     setEditTriggers(NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTextElideMode(Qt::ElideNone);
+}
+
+// Qt marks the focus on an item: an empty list marks the place of its first.
+void ListView::paintEvent(QPaintEvent* event)
+{
+    QListView::paintEvent(event);
+    if (!hasFocus() || model()->rowCount() > 0)
+        return;
+    QStyleOptionFocusRect mark;
+    mark.initFrom(this);
+    mark.state |= QStyle::State_KeyboardFocusChange;
+    mark.rect = QRect(0, 0, viewport()->width(), fontMetrics().height());
+    mark.backgroundColor = palette().base().color();
+    QStylePainter(viewport(), this).drawPrimitive(QStyle::PE_FrameFocusRect, mark);
 }
 
 // Only the left button chooses.

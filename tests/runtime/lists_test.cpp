@@ -119,6 +119,15 @@ TEST_F(ListBoxTest, OnlyAnItemIsChosenAndRemovingItSelectsNoOther)
     EXPECT_FALSE(static_cast<QAbstractItemView*>(list.widget())->selectionModel()->hasSelection());
 }
 
+TEST_F(ListBoxTest, TheFocusShowsInAnEmptyList)
+{
+    list.Clear();
+    other.SetFocus();
+    const QImage without = list.widget()->grab().toImage();
+    list.SetFocus();
+    EXPECT_NE(list.widget()->grab().toImage(), without);
+}
+
 using ComboBoxTest = ListOf<rt::ComboBox>;
 
 TEST_F(ComboBoxTest, TextIsApartFromTheItems)
@@ -141,6 +150,8 @@ TEST_F(ComboBoxTest, TextIsApartFromTheItems)
     list.AddItem(u"x"_s, 0);
     list.RemoveItem(3);
     expectText(u"c"_s);
+    list.SetFocus();
+    EXPECT_EQ(edit.selectedText(), u"c"_s);
     list.Clear();
     expectText({});
 }

@@ -66,6 +66,15 @@ TEST_F(DriveListBoxLesson, RunsFromTheLabelsOnlyAndNeverSetsAHeight)
     EXPECT_EQ(boxOf(lesson.Drive20[1]), (fw::Box{410, 250, 200, height})); // ZOrder came last
 }
 
+TEST_F(DriveListBoxLesson, RefreshShowsItsColourAlsoOnTheListThatHasTheFocus)
+{
+    selectMethod(u"Refresh"_s);
+    lesson.Drive20[0].SetFocus();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return lesson.Drive20[0].widget()->hasFocus(); }));
+    click(lesson.Label50);
+    EXPECT_EQ(drawnColour(lesson, 510, 250 + lesson.Drive10.Height() / 2), rt::toQColor(0x0000C0));
+}
+
 TEST_F(FileListBoxLesson, RefreshShowsANewFileOnlyWhenUsed)
 {
     std::ofstream{"new.txt"};
