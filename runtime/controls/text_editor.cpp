@@ -74,6 +74,7 @@ public:
         setHorizontalScrollBarPolicy(horizontalBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(verticalBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         connect(this, &QPlainTextEdit::textChanged, this, [this] {
+            stayOnText();
             if (!showing_)
                 edited(toPlainText().replace(u'\n', u"\r\n"_s));
         });
@@ -115,6 +116,12 @@ protected:
 
 private:
     void scrollToTop() { verticalScrollBar()->setValue(0); }
+    // In a box one line high Qt stays at a line that the text no longer has, and shows nothing.
+    void stayOnText()
+    {
+        if (const int lastLine = document()->lineCount() - 1; verticalScrollBar()->value() > lastLine)
+            verticalScrollBar()->setValue(lastLine);
+    }
 
     bool showing_ = false;
 };

@@ -73,6 +73,11 @@ TEST_F(Keyboard, EnterInABoxOneLineHighHidesNeitherItsValueNorTheNext)
     typeAndEnter();
     press(Qt::Key_Tab);
     EXPECT_TRUE(valueShows());
+    typeAndEnter();
+    QTest::keyClick(lines.widget(), Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_Backspace);
+    QTest::keyClicks(lines.widget(), u"100"_s);
+    EXPECT_TRUE(valueShows());
 }
 
 TEST_F(Keyboard, ArrowsSelectWithinTheFrameAndPassOverWhatIsHidden)
