@@ -13,7 +13,6 @@ namespace {
 
 void serve(rt::PartnerChannel& container, paint::PaintWindow& window)
 {
-    const auto picture = [&window] { return rt::encodeObject({window.canvas().picture()}); };
     container.on(u"Open"_s, [&window](const QString& title, const QByteArray& bytes) {
         try {
             window.open(title, rt::decodeObject(bytes).picture);
@@ -22,9 +21,12 @@ void serve(rt::PartnerChannel& container, paint::PaintWindow& window)
         }
     });
     container.on(u"Show"_s, [&window] { window.bringToFront(); });
-    container.on(u"Picture"_s, picture);
+    container.on(u"Picture"_s, [&window] { return rt::encodeObject({window.canvas().picture()}); });
+    container.on(u"Draw"_s, [&window](const QByteArray& bytes) { window.canvas().draw(rt::Stroke::fromBytes(bytes)); });
     container.closed = [] { QCoreApplication::exit(0); };
-    window.canvas().strokeEnded = [&container, picture] { container.notify(u"Changed"_s, {picture()}); };
+    window.canvas().strokeEnded = [&container](const rt::Stroke& stroke) {
+        container.notify(u"Drawn"_s, {stroke.toBytes()});
+    };
 }
 
 } // namespace

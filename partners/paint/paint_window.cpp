@@ -33,14 +33,18 @@ void Canvas::setPicture(const QImage& picture)
     setFixedSize(picture.size());
 }
 
+void Canvas::draw(const rt::Stroke& stroke)
+{
+    stroke.drawOn(picture_);
+    update();
+}
+
 void Canvas::paintEvent(QPaintEvent*) { QPainter(this).drawImage(0, 0, picture_); }
 
 void Canvas::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton)
-        return;
-    pen_ = event->pos();
-    drawTo(pen_);
+    if (event->button() == Qt::LeftButton)
+        drawTo(event->pos());
 }
 
 void Canvas::mouseMoveEvent(QMouseEvent* event)
@@ -52,16 +56,13 @@ void Canvas::mouseMoveEvent(QMouseEvent* event)
 void Canvas::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        strokeEnded();
+        strokeEnded({colour_, std::exchange(path_, {})});
 }
 
 void Canvas::drawTo(QPoint point)
 {
-    QPainter p(&picture_);
-    p.setPen(QPen(colour_, 4, Qt::SolidLine, Qt::RoundCap));
-    p.drawPoint(point);
-    p.drawLine(std::exchange(pen_, point), point);
-    update();
+    path_ << point;
+    draw({colour_, path_.size() == 1 ? path_ : QPolygon(path_.last(2))});
 }
 
 PaintWindow::PaintWindow()

@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "runtime/services/stroke.h"
+
 namespace paint {
 
 class Canvas : public QWidget {
@@ -11,8 +13,9 @@ public:
     const QImage& picture() const { return picture_; }
     void setPicture(const QImage& picture);
     void setColour(QColor colour) { colour_ = colour; }
+    void draw(const rt::Stroke& stroke);
 
-    std::function<void()> strokeEnded;
+    std::function<void(const rt::Stroke&)> strokeEnded;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -25,7 +28,7 @@ private:
 
     QImage picture_;
     QColor colour_;
-    QPoint pen_;
+    QPolygon path_; // of the stroke under way
 };
 
 class PaintWindow : public QWidget {

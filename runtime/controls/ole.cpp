@@ -4,11 +4,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <qdrawutil.h>
+#include <set>
 
 #include "runtime/events/dispatch.h"
 #include "runtime/graphics/picture.h"
 #include "runtime/language/errors.h"
 #include "runtime/language/files.h"
+#include "runtime/language/paths.h"
 #include "runtime/services/object_clipboard.h"
 #include "runtime/services/object_dialogs.h"
 
@@ -19,6 +21,8 @@ const QStringList kVerbs{u"編集"_s, u"編集"_s, u"開く"_s};
 
 // The border and a rim of BackColor, which a picture larger than the control would otherwise hide.
 constexpr QMargins kAroundPicture{8, 8, 8, 8};
+
+std::set<OLE*> containers;
 
 } // namespace
 
@@ -83,10 +87,13 @@ private:
 };
 
 OLE::OLE(Container& parent, const QString& name, int index)
-    : Control(parent, name, index), server_([this](const QImage& picture) { takeStroke(picture); })
+    : Control(parent, name, index), server_([this](const Stroke& stroke) { takeStroke(stroke); })
 {
     setWidget(new View(parent.clientWidget(), *this));
+    containers.insert(this);
 }
+
+OLE::~OLE() { containers.erase(this); }
 
 // --- The object --------------------------------------------------------------------------
 
@@ -121,7 +128,7 @@ void OLE::showPicture(const QImage& picture)
 
 void OLE::CreateEmbed(const QString& sourceDoc, const QString& className)
 {
-    if (!sourceDoc.isEmpty())
+    if (!sourceDoc.trimmed().isEmpty())
         replaceObject(OleObject::linkTo(sourceDoc).embedded());
     else if (className.compare(kPaintClass, Qt::CaseInsensitive) == 0)
         replaceObject(OleObject::blank());
@@ -182,11 +189,24 @@ void OLE::DoVerb(int verb)
     server_.start(object_->isLink() ? object_->source : fullName(), object_->picture);
 }
 
-void OLE::takeStroke(const QImage& picture)
+void OLE::draw(const Stroke& stroke)
 {
-    showPicture(picture);
-    if (object_->isLink())
-        SavePicture(Picture(picture), object_->source);
+    stroke.drawOn(object_->picture);
+    widget()->update();
+}
+
+void OLE::takeStroke(const Stroke& stroke)
+{
+    draw(stroke);
+    if (!object_->isLink())
+        return;
+    // Another server of the same file would save its next stroke on a picture without this one.
+    for (OLE* other : containers)
+        if (other != this && other->AppIsRunning() && localPath(other->object_->source) == localPath(object_->source)) {
+            other->draw(stroke);
+            other->server_.draw(stroke);
+        }
+    SavePicture(Picture(object_->picture), object_->source);
 }
 
 void OLE::Update()

@@ -17,6 +17,7 @@ enum OLEVerbs { vbOLEPrimary = 0, vbOLEShow = -1, vbOLEOpen = -2 };
 class OLE : public Control {
 public:
     OLE(Container& parent, const QString& name, int index = -1);
+    ~OLE() override;
 
     int OLEType() const;
     bool AppIsRunning() const { return server_.isRunning(); }
@@ -45,7 +46,8 @@ public:
     void Delete();
 
     // Each of the object's verbs and of OLEVerbs opens the server; any other number is error 5.
-    // What is drawn there shows at once, and for a link is saved to its source.
+    // What is drawn there shows at once, and for a link is saved to its source; other containers
+    // that have the same source open get it too.
     void DoVerb(int verb);
     // Takes the picture afresh from the running server, or else from a link's source.
     void Update();
@@ -67,7 +69,8 @@ private:
     const OleObject& object() const;
     void replaceObject(const OleObject& replacement);
     void showPicture(const QImage& picture);
-    void takeStroke(const QImage& picture);
+    void draw(const Stroke& stroke);
+    void takeStroke(const Stroke& stroke);
     void save(int fileNumber, ObjectVersion version);
 
     std::optional<OleObject> object_ = OleObject::blank();

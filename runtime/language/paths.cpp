@@ -72,7 +72,8 @@ std::optional<QString> placeUnder(const QString& root, const QString& windowsPat
 {
     if (!windowsPath.startsWith(u"C:", Qt::CaseInsensitive))
         return std::nullopt;
-    static const QRegularExpression separators(u"[\\\\/]"_s);
+    // The Japanese font draws a backslash as a yen sign, so that is what a learner may type.
+    static const QRegularExpression separators(u"[\\\\/¥]"_s);
     QStringList parts;
     for (const QString& part : windowsPath.mid(2).split(separators, Qt::SkipEmptyParts)) {
         if (part == u".")

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 
+#include "runtime/events/display.h"
 #include "runtime/language/paths.h"
 
 namespace rt {
@@ -50,7 +51,8 @@ public:
         buttons->addButton(u"キャンセル"_s, QDialogButtonBox::RejectRole);
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-        return exec() == Accepted;
+        display::whileEventsRun([this] { exec(); });
+        return result() == Accepted;
     }
 
 private:

@@ -30,8 +30,8 @@ void ObjectServer::start(const QString& title, const QImage& picture)
 
     if (channel_) {
         channel_->closed = [this] { end(); };
-        channel_->on(u"Changed"_s,
-                     [this](const QByteArray& bytes) { dispatch([&] { changed_(decodeObject(bytes).picture); }); });
+        channel_->on(u"Drawn"_s,
+                     [this](const QByteArray& bytes) { dispatch([&] { drawn_(Stroke::fromBytes(bytes)); }); });
         if (channel_->call(u"Open"_s, {title, encodeObject({picture})}).outcome == PartnerReply::Answered)
             return;
     }
@@ -50,6 +50,8 @@ void ObjectServer::end()
 void ObjectServer::bringToFront() { call(u"Show"_s); }
 
 QImage ObjectServer::picture() { return decodeObject(call(u"Picture"_s).toByteArray()).picture; }
+
+void ObjectServer::draw(const Stroke& stroke) { channel_->notify(u"Draw"_s, {stroke.toBytes()}); }
 
 QVariant ObjectServer::call(const QString& message)
 {

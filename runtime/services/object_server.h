@@ -6,21 +6,23 @@
 //   Open(title, picture)    show this picture
 //   Show()                  come to the front
 //   Picture() -> picture    the picture as it stands
-// After every stroke it sends Changed(picture). It touches no file, and ends with its channel.
+//   Draw(stroke)            add a stroke that was drawn elsewhere
+// After every stroke of its own it sends Drawn(stroke). It touches no file, and ends with its channel.
 #include <QImage>
 #include <QProcess>
 #include <functional>
 #include <memory>
 
 #include "runtime/services/partner_channel.h"
+#include "runtime/services/stroke.h"
 
 namespace rt {
 
 // A server that does not start, or does not answer in time, is run-time error 31027.
 class ObjectServer {
 public:
-    // `changed` gets the picture after each stroke, as an event handler.
-    explicit ObjectServer(std::function<void(const QImage&)> changed) : changed_(std::move(changed)) {}
+    // `drawn` gets each stroke, as an event handler.
+    explicit ObjectServer(std::function<void(const Stroke&)> drawn) : drawn_(std::move(drawn)) {}
     ~ObjectServer() { end(); }
 
     bool isRunning() const { return channel_ != nullptr; }
@@ -32,11 +34,12 @@ public:
     // Of a running server.
     void bringToFront();
     QImage picture();
+    void draw(const Stroke& stroke);
 
 private:
     QVariant call(const QString& message);
 
-    std::function<void(const QImage&)> changed_;
+    std::function<void(const Stroke&)> drawn_;
     QProcess process_;
     std::unique_ptr<PartnerChannel> channel_;
 };

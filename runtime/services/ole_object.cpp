@@ -32,9 +32,10 @@ OleObject OleObject::fromImage(const QImage& image)
 
 OleObject OleObject::linkTo(const QString& windowsPath)
 {
-    if (windowsPath.isEmpty())
+    const QString path = windowsPath.trimmed();
+    if (path.isEmpty())
         raise(ErrorNumber::FileNotFound);
-    return {fromImage(LoadPicture(windowsPath).image()).picture, windowsPath};
+    return {fromImage(LoadPicture(path).image()).picture, path};
 }
 
 } // namespace rt

@@ -24,7 +24,8 @@ struct OleObject {
     static OleObject blank();
     // The image on white. No image, or one that is too large, is run-time error 481.
     static OleObject fromImage(const QImage& image);
-    // With the errors of LoadPicture and fromImage.
+    // With the errors of LoadPicture and fromImage. The path was typed: blanks and line ends
+    // around it, which the learner cannot see, do not count.
     static OleObject linkTo(const QString& windowsPath);
 };
 

@@ -45,6 +45,7 @@ TEST_F(MappedDrive, MapsInsideTheFolderAndRefusesTheRest)
         {u"C:\\rumo_file12\\OLEFL10.bmp", u"rumo_file12/OLEFL10.bmp"},
         {u"c:\\rumo_file12\\OLEFL10.bmp", u"rumo_file12/OLEFL10.bmp"}, // the drive letter in any case
         {u"C:\\rumo_file12\\olefl10.bmp", u"rumo_file12/olefl10.bmp"}, // names as written: no such file
+        {u"C:¥rumo_file12¥OLEFL10.bmp", u"rumo_file12/OLEFL10.bmp"},
         {u"C:/rumo_file12//./OLEFL10.bmp", u"rumo_file12/OLEFL10.bmp"},
         {u"C:\\Program Files\\Office\\Excel", u"Program Files/Office/Excel"},
         {u"C:\\rumo_file12\\..\\rumo_file12\\OLEFL10.bmp", u"rumo_file12/OLEFL10.bmp"},

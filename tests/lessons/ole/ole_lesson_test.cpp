@@ -243,7 +243,7 @@ TEST_F(OLETest, WhatWasSavedIsReadBackAndSurvivesSavingAnEmptyContainer)
 TEST_F(OLETest, UpdateFollowsTheSourceOfALinkOnly)
 {
     demonstrate(u"CreateEmbed"_s, 0);
-    demonstrate(u"CreateLink"_s, 1);
+    demonstrate(u"CreateLink"_s, 1, kSample + u" \r\n"_s); // as typed, and ended with Enter
     const QImage before = sample();
     rt::SavePicture(rt::Picture(white()), kSample);
     demonstrate(u"Update"_s, 0);
