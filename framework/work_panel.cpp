@@ -1,5 +1,7 @@
 #include "framework/work_panel.h"
 
+#include <utility>
+
 #include "framework/colours.h"
 #include "runtime/language/numbers.h"
 
@@ -42,6 +44,16 @@ void WorkPanel::show(const Panel& rows)
         place(caption, {left + at.dx, top + at.dy, at.width, 20});
         caption.setCaption(row.caption);
     }
+}
+
+void WorkPanel::setOffset(QPointF offset)
+{
+    const QPointF step = offset - std::exchange(offset_, offset);
+    const auto shift = [step](rt::Control& c) { c.Move(c.Left() + float(step.x()), c.Top() + float(step.y())); };
+    for (int n = 1; n <= 6; ++n)
+        shift(label(n));
+    for (int n = 1; n <= 7; ++n)
+        shift(box(n));
 }
 
 void WorkPanel::parkAll(float top)

@@ -32,8 +32,8 @@ public:
 
     void show(const Panel& rows);
     void parkAll(float top = kParkedTop);
-    // Panels shown from now on stand this far from the places in their rows.
-    void setOffset(QPointF offset) { offset_ = offset; }
+    // Panels stand this far from the places in their rows; the one on show moves along.
+    void setOffset(QPointF offset);
 
     rt::Label& label(int number); // 1 to 6
     rt::TextBox& box(int number); // 1 to 7

@@ -14,6 +14,15 @@ constexpr float kOutOfSight = 32767;
 // No panel or figure reaches further left or up than this, in pixels.
 constexpr QPointF kWorkAreaCorner{430, 105};
 
+// How far right and down the layout reaches on a screen of 800 by 600, in pixels.
+constexpr QSizeF kSmallScreenLayout{753, 494};
+
+void transformPlace(rt::Control& control, const QTransform& transform)
+{
+    const QRectF to = transform.mapRect(QRectF(control.Left(), control.Top(), control.Width(), control.Height()));
+    fw::place(control, {float(to.left()), float(to.top()), float(to.width()), float(to.height())});
+}
+
 } // namespace
 
 FormLesson::FormLesson()
@@ -91,6 +100,17 @@ QPointF FormLesson::clearance() const
     const QPointF free(Frame2.Left() + Frame2.Width() + gap, Label40.Top() + Label40.Height() + gap);
     const QPoint shift = (free - kWorkAreaCorner).toPoint();
     return QPoint(std::max(0, shift.x()), std::max(0, shift.y()));
+}
+
+void FormLesson::tightenLayout()
+{
+    const QSizeF layout(Text110.Left() + Text110.Width(), Command100.Top() + Command100.Height());
+    const QSizeF room = QSizeF(ScaleWidth(), ScaleHeight()).expandedTo(kSmallScreenLayout).boundedTo(layout);
+    const auto squeeze = QTransform::fromScale(room.width() / layout.width(), room.height() / layout.height());
+    for (rt::Control* control : std::initializer_list<rt::Control*>{
+             &Label100, &Frame1, &Frame2, &Check51, &Label40, &Text200, &Command100, &Command101, &Text100, &Text110})
+        transformPlace(*control, squeeze);
+    panel.setOffset(clearance());
 }
 
 } // namespace lessons

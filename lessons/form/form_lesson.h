@@ -21,6 +21,10 @@ public:
     // the screen: how far right and down they must go to stay clear of the lists and the label.
     QPointF clearance() const;
 
+    // Move's sizes suit a small screen too, and would cut the usage list and the buttons off a large
+    // screen's layout: draws the layout together into the window, at most to that of a small screen.
+    void tightenLayout();
+
     rt::Label Label40{*this, u"Label40"_s};
     rt::CheckBox Check51{*this, u"Check51"_s}; // nothing reads it
     fw::ParkedCombos combos{*this};

@@ -5,6 +5,7 @@
 #include "framework/spreadsheet.h"
 #include "lessons/form/form_texts.h"
 #include "runtime/events/msgbox.h"
+#include "runtime/graphics/screen.h"
 #include "runtime/services/printing.h"
 
 namespace lessons::form {
@@ -12,6 +13,16 @@ namespace {
 
 // At the usual size "10000" and the OLEStartDrag note are wider than their boxes.
 constexpr float kSmallType = 7.5;
+
+// Whatever is typed or summed up, enough of the title bar stays on the screen to drag the window back.
+void moveWithinReach(FormLesson& lesson, const fw::Box& to)
+{
+    constexpr float kInSight = 2400; // twips
+    const float left = std::clamp(to.left, std::min(0.0f, kInSight - to.width), rt::Screen.Width() - kInSight);
+    const float top = std::clamp(to.top, 0.0f, rt::Screen.Height() - kInSight);
+    lesson.Move(left, top, to.width, to.height);
+    lesson.tightenLayout();
+}
 
 } // namespace
 
@@ -36,8 +47,7 @@ fw::Method moveMethod(FormLesson& lesson)
         fw::startMoving(lesson);
     };
     method.run = [&lesson](int, int usage) {
-        const fw::Box to = usage == 4 ? fw::Box{1000, 400, 10000, 8250} : fw::nextMove(lesson, usage);
-        lesson.Move(to.left, to.top, to.width, to.height);
+        moveWithinReach(lesson, usage == 4 ? fw::Box{1000, 400, 10000, 8250} : fw::nextMove(lesson, usage));
     };
     // The pointer's pixels are taken for twips; the Click that follows brings the window back.
     method.mouseDown = [&lesson](int usage, int, QPointF at) {

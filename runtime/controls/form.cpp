@@ -224,10 +224,9 @@ void Form::mousePressEvent(QMouseEvent* event)
 
 void Form::mouseReleaseEvent(QMouseEvent* event)
 {
-    // MouseDown may have moved the window away from under the pointer.
+    // A window that MouseDown took away from under the pointer is clicked wherever the press ends.
     const QRect pressed = std::exchange(pressedClient_, {});
-    const bool clicked = !pressed.isEmpty() && (rect().contains(event->position().toPoint()) ||
-                                                pressed.contains(event->globalPosition().toPoint()));
+    const bool clicked = !pressed.isEmpty() && (rect().contains(event->position().toPoint()) || geometry() != pressed);
     if (clicked && Click)
         dispatch(Click);
 }

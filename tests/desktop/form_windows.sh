@@ -41,12 +41,15 @@ move() {
     choose_method 5
     click_background
     eventually outer_is "$first" "20 7 667 533"
-    choose_usage 3
+    click_pixel 300 140 # the third usage, in the tightened layout
     click_background
     eventually outer_is "$first" "33 20 667 533"
-    choose_usage 4
-    click_pixel 600 480 # the press alone takes the window away from under the pointer
+    click_pixel 300 160
+    # The press alone takes the title bar off the screen; it ends far from the window.
+    xdotool mousemove 500 400 mousedown 1 mousemove 1200 1000 mouseup 1
     eventually outer_is "$first" "67 27 667 550"
+    click_pixel 30 503 # 終了
+    eventually lesson_ended
 }
 
 stacking() {

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QWhatsThis>
 
+#include "runtime/graphics/screen.h"
 #include "runtime/services/help.h"
 #include "tests/support/lesson_fixture.h"
 #include "tests/support/sample_drive.h"
@@ -85,6 +86,38 @@ TEST_F(FormLessonTest, PanelsAndFiguresMoveClearOfListsThatALargeScreenMakesLarg
 
     run(u"Line"_s);
     EXPECT_GT(lesson.CurrentX(), lesson.Frame2.Left() + lesson.Frame2.Width());
+}
+
+TEST_F(FormLessonTest, MoveLeavesTheTitleBarOnTheScreen)
+{
+    for (const QString& far : {u"30000"_s, u"-30000"_s}) {
+        selectMethod(u"Move"_s);
+        lesson.panel.Text1.setText(far);
+        lesson.panel.Text2.setText(far);
+        click(lesson.Label40);
+        const QRectF titleBar(lesson.Left(), lesson.Top(), lesson.Width(), 300);
+        const QRectF inSight = titleBar & QRectF(0, 0, rt::Screen.Width(), rt::Screen.Height());
+        EXPECT_GE(inSight.width(), 2000) << far.toStdString();
+        EXPECT_EQ(inSight.height(), 300) << far.toStdString();
+    }
+}
+
+TEST_F(FormLessonTest, MoveKeepsALargeScreensControlsAndWhatWasTypedInTheWindow)
+{
+    lesson.Move(0, 0, 27000, 14500);
+    fw::place(lesson.Frame2, {668, 91, 348, 209});
+    fw::place(lesson.Label40, {1335, 118, 195, 45});
+    fw::place(lesson.Command100, {6, 884, 139, 36});
+    fw::place(lesson.Text110, {1697, 884, 111, 19});
+    selectMethod(u"Move"_s);
+    lesson.panel.Text1.setText(u"500"_s);
+    click(lesson.Label40);
+    EXPECT_EQ(lesson.Width(), 10000);
+    for (const rt::Control* c :
+         std::array<rt::Control*, 4>{&lesson.Frame2, &lesson.Label40, &lesson.Command100, &lesson.panel.Text4})
+        EXPECT_TRUE(lesson.rect().contains(c->widget()->geometry().center()))
+            << c->widget()->objectName().toStdString();
+    EXPECT_EQ(lesson.panel.Text1.Text(), u"500"_s);
 }
 
 TEST_F(FormLessonTest, EachDrawingMethodDrawsWhereItSaysAndClsClearsIt)
