@@ -7,7 +7,6 @@
 #include <cstdio>
 
 #include "framework/link_lesson.h"
-#include "framework/spreadsheet.h"
 #include "runtime/services/shell.h"
 
 int main(int argc, char** argv)
@@ -21,7 +20,7 @@ int main(int argc, char** argv)
 
     QElapsedTimer timer;
     timer.start();
-    const double worksheet = rt::Shell(QString::fromUtf16(fw::kSpreadsheetPath), rt::vbNormalFocus);
+    const double worksheet = rt::Shell(rt::kSpreadsheetPath, rt::vbNormalFocus);
     fw::openLink(label, rt::vbLinkManual);
     std::printf("start to open link: %lld ms\n", timer.elapsed());
 

@@ -8,13 +8,14 @@ function(add_lesson_library name)
   target_precompile_headers(${name} REUSE_FROM rt)
 endfunction()
 
-# add_lesson(PROGRAM CLASS HEADER [SOURCES ...] [LINKS libraries...] [DATA targets...] [VERSION v])
+# add_lesson(PROGRAM CLASS HEADER [SOURCES ...] [LINKS libraries...] [NEEDS targets...] [VERSION v])
 #
 # Declares a lesson: the program bin/PROGRAM, which shows lessons::CLASS of HEADER, its install
-# rule, and the test that starts and ends it on a virtual desktop. CLASS is the control's name
-# followed by "Lesson". DATA names the targets of data/ that the lesson needs when it runs.
+# rule, the test that starts and ends it on a virtual desktop, and its place in the tests of every
+# lesson. CLASS is the control's name followed by "Lesson". NEEDS names what the lesson needs when
+# it runs: pictures, or a partner.
 function(add_lesson program class header)
-  cmake_parse_arguments(PARSE_ARGV 3 arg "" "VERSION" "SOURCES;LINKS;DATA")
+  cmake_parse_arguments(PARSE_ARGV 3 arg "" "VERSION" "SOURCES;LINKS;NEEDS")
   if(arg_SOURCES)
     add_lesson_library(${program}_code ${arg_SOURCES})
     target_link_libraries(${program}_code PUBLIC ${arg_LINKS})
@@ -32,13 +33,24 @@ function(add_lesson program class header)
   target_link_libraries(${program} PRIVATE ${arg_LINKS})
   target_precompile_headers(${program} REUSE_FROM rt)
   set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
-  if(arg_DATA)
-    add_dependencies(${program} ${arg_DATA})
+  if(arg_NEEDS)
+    add_dependencies(${program} ${arg_NEEDS})
   endif()
-  install(TARGETS ${program} RUNTIME DESTINATION bin)
+  install(TARGETS ${program} RUNTIME)
+  set_property(GLOBAL APPEND_STRING PROPERTY LESSON_INCLUDES "#include \"${header}\"\n")
+  set_property(GLOBAL APPEND_STRING PROPERTY LESSON_ENTRIES "        {\"${program}\", makeLesson<lessons::${class}>},\n")
 
   string(REGEX REPLACE "Lesson$" "" control ${class})
   add_desktop_test(starts.${program} ${PROJECT_SOURCE_DIR}/tests/desktop/start_and_exit.sh ${program} ${control})
+endfunction()
+
+# add_partner(PROGRAM SOURCES...): a program that lessons start, and users never do.
+function(add_partner program)
+  add_executable(${program} ${ARGN})
+  target_link_libraries(${program} PRIVATE rt)
+  target_precompile_headers(${program} REUSE_FROM rt)
+  set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${LESSONS_PARTNER_DIR})
+  install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/methodlessons)
 endfunction()
 
 # add_desktop_test(NAME COMMAND...): a test on a virtual screen of its own, with a window manager

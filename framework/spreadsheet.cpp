@@ -7,7 +7,7 @@ namespace fw {
 void StartSpreadsheet()
 {
     // The task number is of no use to a lesson.
-    rt::Shell(QString::fromUtf16(kSpreadsheetPath), rt::vbNormalFocus);
+    rt::Shell(rt::kSpreadsheetPath, rt::vbNormalFocus);
 }
 
 } // namespace fw

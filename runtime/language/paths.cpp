@@ -1,6 +1,5 @@
 #include "runtime/language/paths.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -8,20 +7,11 @@
 #include <QStandardPaths>
 
 #include "runtime/language/errors.h"
+#include "runtime/language/installation.h"
 #include "runtime/language/literals.h"
 
 namespace rt {
 namespace {
-
-// The data folder: share/methodlessons beside an installed program's bin/, else the build
-// tree's data folder.
-QString defaultDataFolder()
-{
-    const QString installed = QCoreApplication::applicationDirPath() + u"/../share/methodlessons"_s;
-    if (QFileInfo(installed).isDir())
-        return QDir(installed).absolutePath();
-    return QString::fromUtf8(LESSONS_DATA_DIR);
-}
 
 // Characters that no Windows file name holds; a path with one of them maps to nothing rather
 // than to a file that could never have been meant.
@@ -64,7 +54,7 @@ QStringList driveFolders()
     if (!setting.isEmpty())
         return {QDir::cleanPath(QDir(setting).absolutePath())};
     const QString usersData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return {QDir::cleanPath(usersData + u"/velmarin/methodlessons"_s), QDir::cleanPath(defaultDataFolder())};
+    return {QDir::cleanPath(usersData + u"/velmarin/methodlessons"_s), dataFolder()};
 }
 
 // The place of a Windows path under one of the drive's folders.

@@ -5,13 +5,11 @@
 
 #include "runtime/events/dispatch.h"
 #include "runtime/language/errors.h"
+#include "runtime/language/installation.h"
 #include "runtime/services/object_codec.h"
 
 namespace rt {
 namespace {
-
-// The build tree is laid out like an installed copy.
-QString paintProgram() { return QCoreApplication::applicationDirPath() + u"/../libexec/methodlessons/paint"_s; }
 
 [[noreturn]] void fail(const QString& what) { raise(ErrorNumber::CannotActivateObject, kPaintClassTitle + what); }
 
@@ -22,7 +20,7 @@ void ObjectServer::start(const QString& title, const QImage& picture)
     static int starts = 0;
     const QString name = u"paint-%1-%2"_s.arg(QCoreApplication::applicationPid()).arg(++starts);
     process_.setProcessChannelMode(QProcess::ForwardedChannels);
-    process_.start(paintProgram(), {name});
+    process_.start(partnerProgram(u"paint"_s), {name});
     if (process_.waitForStarted(int(kPartnerTimeout.count())))
         channel_ = PartnerChannel::connect(name, kPartnerTimeout);
     // Nobody else has business with this server, and killed it could not tidy up itself.

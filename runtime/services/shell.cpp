@@ -4,9 +4,20 @@
 #include <QProcess>
 
 #include "runtime/language/errors.h"
+#include "runtime/language/installation.h"
 #include "runtime/language/paths.h"
 
 namespace rt {
+namespace {
+
+QString programAt(const QString& pathname)
+{
+    if (pathname == kSpreadsheetPath && !QFileInfo::exists(localPath(pathname).value_or(QString())))
+        return partnerProgram(u"worksheet"_s);
+    return existingFile(pathname);
+}
+
+} // namespace
 
 double Shell(const QString& pathname, int windowStyle)
 {
@@ -19,7 +30,7 @@ double Shell(const QString& pathname, int windowStyle)
     case vbMinimizedNoFocus: break;
     default: raise(ErrorNumber::InvalidCall);
     }
-    const QFileInfo program(existingFile(pathname));
+    const QFileInfo program(programAt(pathname));
     if (!program.isExecutable())
         raise(ErrorNumber::FileNotFound, pathname);
     qint64 pid = 0;

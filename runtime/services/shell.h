@@ -7,7 +7,12 @@
 // error 53.
 #include <QString>
 
+#include "runtime/language/literals.h"
+
 namespace rt {
+
+// Leads to our own worksheet, unless drive C: holds something at that place.
+inline const QString kSpreadsheetPath = u"C:\\Program Files\\Microsoft Office\\Office\\Excel"_s;
 
 enum AppWinStyle {
     vbHide = 0,

@@ -4,24 +4,7 @@
 #include <QTextItem>
 #include <QWhatsThis>
 
-#include "lessons/basic/checkbox_lesson.h"
-#include "lessons/basic/commandbutton_lesson.h"
-#include "lessons/basic/frame_lesson.h"
-#include "lessons/basic/optionbutton_lesson.h"
-#include "lessons/form/form_lesson.h"
-#include "lessons/graphic_scroll/image_lesson.h"
-#include "lessons/graphic_scroll/line_lesson.h"
-#include "lessons/graphic_scroll/scrollbar_lesson.h"
-#include "lessons/graphic_scroll/shape_lesson.h"
-#include "lessons/lists/combobox_lesson.h"
-#include "lessons/lists/dirlistbox_lesson.h"
-#include "lessons/lists/drivelistbox_lesson.h"
-#include "lessons/lists/filelistbox_lesson.h"
-#include "lessons/lists/listbox_lesson.h"
-#include "lessons/ole/ole_lesson.h"
-#include "lessons/picturebox/picturebox_lesson.h"
-#include "lessons/text_dde/label_lesson.h"
-#include "lessons/text_dde/textbox_lesson.h"
+#include "tests/support/all_lessons.h"
 #include "tests/support/lesson_fixture.h"
 
 using namespace testing_support;
@@ -95,27 +78,27 @@ void expectWholeCaptions(const rt::Container& container, const QString& method)
     }
 }
 
-template <class Lesson>
-using Captions = StartedLesson<Lesson>;
-using namespace lessons;
-using Lessons = ::testing::Types<CheckBoxLesson, CommandButtonLesson, FrameLesson, OptionButtonLesson, FormLesson,
-                                 HScrollBarLesson, ImageLesson, LineLesson, ShapeLesson, VScrollBarLesson,
-                                 ComboBoxLesson, ListBoxLesson, DirListBoxLesson, DriveListBoxLesson, FileListBoxLesson,
-                                 OLELesson, PictureBoxLesson, LabelLesson, TextBoxLesson>;
-TYPED_TEST_SUITE(Captions, Lessons, );
+using Captions = ::testing::TestWithParam<DeclaredLesson>;
+INSTANTIATE_TEST_SUITE_P(Suite, Captions, ::testing::ValuesIn(allLessons()));
 
-TYPED_TEST(Captions, AreWhole)
+TEST_P(Captions, AreWhole)
 {
-    for (const QString& method : methodNames(this->lesson)) {
-        methodOption(this->lesson, method).setValue(true);
+    const MessageBoxes boxes;
+    const auto lesson = GetParam().make();
+    lesson->Show();
+    lesson->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(lesson.get()));
+    runEventLoop();
+    for (const QString& method : methodNames(*lesson)) {
+        methodOption(*lesson, method).setValue(true);
         QWhatsThis::hideText();
-        expectWholeCaptions(this->lesson, method);
+        expectWholeCaptions(*lesson, method);
     }
-    for (const rt::TextBox* box : {&this->lesson.Text100, &this->lesson.Text110}) {
+    for (const rt::TextBox* box : {&lesson->Text100, &lesson->Text110}) {
         EXPECT_GT(box->widget()->height(), box->widget()->fontMetrics().height());
         EXPECT_GT(box->widget()->width() - 8, box->widget()->fontMetrics().horizontalAdvance(box->Text()));
         EXPECT_EQ(uncovered(*box->widget()), QRegion(box->widget()->rect()));
-        EXPECT_NEAR(box->Height() * 510 / this->lesson.ScaleHeight(), 5, 0.001);
+        EXPECT_NEAR(box->Height() * 510 / lesson->ScaleHeight(), 5, 0.001);
     }
 }
 

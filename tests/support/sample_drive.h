@@ -13,6 +13,9 @@
 
 namespace testing_support {
 
+// The spreadsheet's place on the drive: what a test puts there is started in place of the worksheet.
+inline const QString kSpreadsheet = u"Program Files/Microsoft Office/Office/Excel"_s;
+
 class SampleDrive {
 public:
     SampleDrive()

@@ -15,6 +15,8 @@ int main(int argc, char** argv)
     const QTemporaryDir usersData;
     qputenv("XDG_DATA_HOME", usersData.path().toLocal8Bit());
     qunsetenv("METHODLESSONS_DRIVE_C");
+    // Nor may a test reach the user's printer.
+    qputenv("CUPS_SERVER", usersData.filePath(u"no-server"_s).toLocal8Bit());
     QApplication app(argc, argv);
     rt::setUpApplication(u"lessontests"_s);
     rt::setDelayWork(false);

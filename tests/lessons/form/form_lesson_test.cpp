@@ -181,6 +181,7 @@ TEST_F(FormLessonTest, BadInputShowsTheErrorAndLeavesTheWindowAsItWas)
         {u"Point"_s, 1, u"40000"_s, 6},     {u"TextHeight"_s, 2, u"0"_s, 380}, {u"TextWidth"_s, 2, u"2161"_s, 380},
         {u"TextWidth"_s, 2, QString(), 13}, {u"PaintPicture"_s, 0, {}, 53},    {u"Refresh"_s, 0, {}, 53},
     };
+    drive.addFile(kSpreadsheet, "no program");
     run(u"Line"_s);
     const QRect place = lesson.geometry(), bar = QRect(585, 275, 1, 1).translated(lesson.clearance().toPoint());
     for (const auto& c : cases) {
@@ -248,7 +249,6 @@ TEST_F(FormLessonTest, InWhatsThisModeTheNextClickShowsATopicAndDoesNothingElse)
 
 TEST_F(FormLessonTest, WithoutAPrinterPrintFormSaysSo)
 {
-    qputenv("CUPS_SERVER", drive.local(u"no-server"_s).toLocal8Bit()); // never the user's printer
     run(u"PrintForm"_s);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, u"フォームの印刷ができません。"_s);
@@ -257,7 +257,7 @@ TEST_F(FormLessonTest, WithoutAPrinterPrintFormSaysSo)
 
 TEST_F(FormLessonTest, RefreshStartsTheSpreadsheetAndRepaintsTheWindowOnlyWhenUsed)
 {
-    drive.addProgram(u"Program Files/Microsoft Office/Office/Excel"_s);
+    drive.addProgram(kSpreadsheet);
     QList<int> repaintedAt;
     lesson.Paint = [&] {
         if (lesson.Counter > 1 && lesson.Counter <= 2000)

@@ -13,7 +13,6 @@ using namespace testing_support;
 namespace {
 
 const QStringList kPictures{u"OLEFL10.bmp"_s, u"OLEFL20.bmp"_s, u"OLEFL30.bmp"_s};
-const QString kSpreadsheet = u"Program Files/Microsoft Office/Office/Excel"_s;
 
 // Records what a counter box showed each time it was painted, and how often the target was.
 class PaintLog : public QObject {
@@ -47,6 +46,8 @@ struct ImageLessonTest : ::testing::Test {
         drive.addPictures(pictures);
         if (spreadsheet)
             drive.addProgram(kSpreadsheet);
+        else
+            drive.addFile(kSpreadsheet, "no program");
         lesson = std::make_unique<lessons::ImageLesson>();
         lesson->Show();
         // Refresh paints only a window that is on the screen.

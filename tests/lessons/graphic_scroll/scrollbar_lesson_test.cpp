@@ -12,8 +12,6 @@ using namespace testing_support;
 
 namespace {
 
-const QString kSpreadsheet = u"Program Files/Microsoft Office/Office/Excel"_s;
-
 // What each orientation's lesson shows.
 template <class Lesson>
 struct Expected;
@@ -285,6 +283,7 @@ TEST_F(HScrollBarLessonTest, RefreshMovesTheBarAndStartsTheSpreadsheetUnderEvery
 
 TEST_F(HScrollBarLessonTest, RefreshWithoutTheSpreadsheetShowsError53AfterMovingTheBar)
 {
+    drive.addFile(kSpreadsheet, "no program");
     selectMethod(u"Refresh"_s);
     click(lesson.Label51);
     EXPECT_TRUE(boxes.lastIsError(53));

@@ -186,7 +186,7 @@ TEST_F(PictureBoxLessonTest, APictureTravelsThroughACellToAnotherTargetAndToPict
 {
     RunningWorksheet worksheet;
     SampleDrive drive; // the button's own start of the spreadsheet leaves no process behind
-    drive.addProgram(u"Program Files/Microsoft Office/Office/Excel"_s);
+    drive.addProgram(kSpreadsheet);
     click(lesson.Command103);
     selectMethod(u"TextHeight"_s);
     selectMethod(u"LinkExecute"_s);

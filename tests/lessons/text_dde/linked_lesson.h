@@ -10,7 +10,7 @@ namespace testing_support {
 template <class Lesson>
 class LinkedLesson : public StartedLesson<Lesson> {
 protected:
-    LinkedLesson() { drive.addProgram(u"Program Files/Microsoft Office/Office/Excel"_s); }
+    LinkedLesson() { drive.addProgram(kSpreadsheet); }
 
     void startExcel()
     {
