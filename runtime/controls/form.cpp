@@ -115,11 +115,7 @@ void Form::setFontSize(float points)
     fontSize_ = points;
 }
 
-void Form::setMaxButton(bool on)
-{
-    maxButton_ = on;
-    setWindowFlag(Qt::WindowMaximizeButtonHint, on);
-}
+void Form::setMaxButton(bool on) { setWindowFlag(Qt::WindowMaximizeButtonHint, on); }
 
 void Form::Show()
 {

@@ -50,7 +50,6 @@ public:
     // Of what Print writes; the controls have fonts of their own.
     float FontSize() const { return fontSize_; }
     void setFontSize(float points);
-    bool MaxButton() const { return maxButton_; }
     void setMaxButton(bool on);
 
     // Shows the window, in front and active. Load runs first, and anew after the window was closed.
@@ -104,7 +103,6 @@ private:
     Color foreColor_ = 0x80000012;
     Color fillColor_ = 0;
     float fontSize_ = 9;
-    bool maxButton_ = true;
     bool loaded_ = false;
     bool paintPosted_ = false;
     QRect pressedClient_; // where the client area lay on the screen at the press; empty for no press
