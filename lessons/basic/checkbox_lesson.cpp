@@ -30,7 +30,7 @@ CheckBoxLesson::CheckBoxLesson()
     Option(2).setBackColor(0xC0C0C0);
 }
 
-void CheckBoxLesson::InitDemoTargets() { rt::HelpService::instance().setHelpFile(u"C:\\WINDOWS\\HELP\\Windows.hlp"_s); }
+void CheckBoxLesson::InitDemoTargets() { rt::setHelpFile(u"C:\\WINDOWS\\HELP\\Windows.hlp"_s); }
 
 void CheckBoxLesson::ResetDemo()
 {

@@ -70,7 +70,7 @@ FormLesson::FormLesson()
 void FormLesson::InitDemoTargets()
 {
     combos.fill();
-    rt::HelpService::instance().setHelpFile(u"C:\\WINDOWS\\HELP\\Windows.hlp"_s);
+    rt::setHelpFile(u"C:\\WINDOWS\\HELP\\Windows.hlp"_s);
     Text200.setWhatsThisHelpID(1024);
 }
 

@@ -13,7 +13,7 @@ namespace {
 constexpr int kLinkSendOption = 5;
 constexpr int kRefreshOption = 8;
 
-void useHelpFile(const QString& name) { rt::HelpService::instance().setHelpFile(u"C:\\WINDOWS\\HELP\\"_s + name); }
+void useHelpFile(const QString& name) { rt::setHelpFile(u"C:\\WINDOWS\\HELP\\"_s + name); }
 
 } // namespace
 

@@ -262,7 +262,7 @@ void Control::dropped(QWidget& receiver, QPoint pixel)
 void Control::ShowWhatsThis()
 {
     if (widget_)
-        HelpService::instance().showWhatsThis(*widget_, whatsThisHelpId_);
+        showHelpTopic(*widget_, whatsThisHelpId_);
 }
 
 void Control::raiseClick()

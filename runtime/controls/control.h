@@ -31,7 +31,6 @@ public:
     Control& operator=(const Control&) = delete;
 
     const QString& Name() const { return name_; }
-    int Index() const { return index_; }
     // "Command10" or "Command20(0)": the name a lesson writes.
     QString fullName() const;
     Container& Parent() const { return *parent_; }
@@ -61,15 +60,12 @@ public:
 
     float FontSize() const { return fontSize_; }
     void setFontSize(float points);
-    bool FontBold() const { return fontBold_; }
     void setFontBold(bool on);
-    bool FontUnderline() const { return fontUnderline_; }
     void setFontUnderline(bool on);
 
     int DragMode() const { return dragMode_; }
     void setDragMode(int mode) { dragMode_ = mode; }
     // The automatic modes give and take the contents of a kind that has some (setOLEContents).
-    int OLEDragMode() const { return olePort_.dragMode(); }
     void setOLEDragMode(int mode) { olePort_.setDragMode(mode); }
     int OLEDropMode() const { return olePort_.dropMode(); }
     void setOLEDropMode(int mode) { olePort_.setDropMode(mode); }
@@ -88,7 +84,7 @@ public:
     // Raises OLEStartDrag at once; with no data offered the drag ends there. Under the automatic
     // OLEDragMode the control's contents are offered.
     void OLEDrag() { olePort_.drag(); }
-    // Shows the control's help topic (WhatsThisHelpID) in a What's-This popup beside it.
+    // Shows the control's help topic (WhatsThisHelpID) in a What's-This popup under it.
     void ShowWhatsThis();
 
     // Events. Array elements get handlers that already know their Index.

@@ -15,8 +15,6 @@ public:
 
     const rt::Picture& Picture() const { return picture_; }
     void setPicture(const rt::Picture& picture);
-    bool Stretch() const { return false; }
-    int BorderStyle() const { return 0; }
 
     // An Image can't have the focus: SetFocus is run-time error 438, as on a control that
     // lacks the method.

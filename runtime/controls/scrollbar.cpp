@@ -42,8 +42,7 @@ ScrollBar::ScrollBar(Container& parent, const QString& name, int index, Qt::Orie
 {
     auto* w = new QScrollBar(orientation, parent.clientWidget());
     w->setRange(min_, max_);
-    w->setSingleStep(smallChange_);
-    w->setPageStep(largeChange_);
+    w->setPageStep(1);
     w->setFocusPolicy(Qt::StrongFocus); // a bar takes the focus, as SetFocus asks
     w->setStyle(squareBoxStyle());
     QObject::connect(w, &QScrollBar::valueChanged, [this](int v) {

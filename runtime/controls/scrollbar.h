@@ -13,10 +13,7 @@ class ScrollBar : public Control {
 public:
     int Value() const { return value_; }
     void setValue(int value);
-    int Min() const { return min_; }
     int Max() const { return max_; }
-    int SmallChange() const { return smallChange_; }
-    int LargeChange() const { return largeChange_; }
 
     // The widget reports the learner's scrolling.
     void learnerScrolled(int value);
@@ -29,7 +26,7 @@ protected:
 private:
     void applyValue();
 
-    int min_ = 0, max_ = 32767, smallChange_ = 1, largeChange_ = 1;
+    int min_ = 0, max_ = 32767;
     int value_ = 0;
     bool valuePending_ = false;
     bool settingValue_ = false;

@@ -12,9 +12,7 @@ class Shape : public WindowlessControl {
 public:
     Shape(Container& parent, const QString& name, int index = -1);
 
-    int ShapeKind() const { return shape_; } // the Shape property
     void setShape(int kind);
-    int BackStyle() const { return backStyle_; }
     void setBackStyle(int style);
     Color BorderColor() const { return borderColor_; }
     void setBorderColor(Color c);

@@ -9,7 +9,7 @@ TextBox::TextBox(Container& parent, const QString& name, int index, bool multiLi
       editor_(multiLine
                   ? TextEditor::multiLine(parent.clientWidget(), scrollBars & vbHorizontal, scrollBars & vbVertical)
                   : TextEditor::singleLine(parent.clientWidget())),
-      multiLine_(multiLine), scrollBars_(scrollBars)
+      multiLine_(multiLine)
 {
     setBackColor(0x80000005);
     setForeColor(0x80000008);

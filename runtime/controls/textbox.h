@@ -22,7 +22,6 @@ public:
     const QString& Text() const { return text_; }
     void setText(const QString& text);
     bool MultiLine() const { return multiLine_; }
-    int ScrollBars() const { return scrollBars_; }
 
     // A single-line box is drawn at least one line of text high, whatever its Height.
     void applyGeometry() override;
@@ -39,7 +38,6 @@ private:
     TextEditor* editor_;
     QString text_;
     bool multiLine_;
-    int scrollBars_;
     bool textPending_ = false;
 };
 

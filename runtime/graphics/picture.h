@@ -13,9 +13,6 @@ public:
 
     bool isEmpty() const { return image_.isNull(); }
     const QImage& image() const { return image_; }
-    // Its own size in pixels.
-    int widthPixels() const { return image_.width(); }
-    int heightPixels() const { return image_.height(); }
 
 private:
     QImage image_;

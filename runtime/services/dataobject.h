@@ -7,7 +7,7 @@
 
 namespace rt {
 
-enum ClipboardFormat { vbCFText = 1, vbCFBitmap = 2, vbCFDIB = 8, vbCFFiles = 15 };
+enum ClipboardFormat { vbCFText = 1, vbCFBitmap = 2, vbCFDIB = 8 };
 enum DropEffect { vbDropEffectNone = 0, vbDropEffectCopy = 1, vbDropEffectMove = 2 };
 
 class DataObject {
@@ -15,7 +15,6 @@ public:
     void SetData(const QVariant& value, int format = vbCFText) { data_[format] = value; }
     QVariant GetData(int format) const;
     bool GetFormat(int format) const { return data_.count(format) != 0; }
-    void Clear() { data_.clear(); }
     bool empty() const { return data_.empty(); }
     // The offered data for Qt's drag and drop.
     QMimeData* toMimeData() const;

@@ -9,71 +9,36 @@
 #include "runtime/language/paths.h"
 
 namespace rt {
+namespace {
 
-HelpService& HelpService::instance()
+QString helpFile;
+
+std::optional<QString> readTopic(std::int32_t topic)
 {
-    static HelpService service;
-    return service;
+    const std::optional<QString> local = localPath(helpFile);
+    QFile file(local.value_or(QString()));
+    if (!local || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return std::nullopt;
+    // The lines after the topic's own, up to the next topic's or the file's end.
+    const QRegularExpression section(uR"((?ms)^\[%1\]\s*$(.*?)(?:^\[-?\d+\]\s*$|\z))"_s.arg(topic));
+    const QRegularExpressionMatch found = section.match(QString::fromUtf8(file.readAll()));
+    return found.hasMatch() ? std::optional(found.captured(1).trimmed()) : std::nullopt;
 }
 
-void HelpService::setHelpFile(const QString& path)
+QString topicText(std::int32_t topic)
 {
-    helpFile_ = path;
-    loaded_ = false;
-    topics_.clear();
-}
-
-void HelpService::load()
-{
-    loaded_ = true;
-    if (helpFile_.isEmpty())
-        return;
-    const std::optional<QString> local = localPath(helpFile_);
-    if (!local)
-        return;
-    QFile file(*local);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return;
-    static const QRegularExpression header(u"^\\[(-?\\d+)\\]\\s*$"_s);
-    std::optional<std::int32_t> current;
-    QStringList body;
-    auto flush = [&] {
-        if (current)
-            topics_[*current] = body.join(u'\n').trimmed();
-        body.clear();
-    };
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
-    for (const QString& line : lines) {
-        const auto m = header.match(line);
-        if (m.hasMatch()) {
-            flush();
-            bool ok = false;
-            const int n = m.captured(1).toInt(&ok);
-            current = ok ? std::optional<std::int32_t>(n) : std::nullopt;
-        } else if (current) {
-            body << line;
-        }
-    }
-    flush();
-}
-
-QString HelpService::topicText(std::int32_t topic) const
-{
-    auto* self = const_cast<HelpService*>(this);
-    if (!loaded_)
-        self->load();
-    if (helpFile_.isEmpty())
+    if (helpFile.isEmpty())
         return u"このプログラムにはヘルプ ファイルがありません。\n(トピック番号: %1)"_s.arg(topic);
-    const auto it = topics_.find(topic);
-    if (it == topics_.end())
-        return u"ヘルプ ファイルにこのトピックはありません。\n(トピック番号: %1)"_s.arg(topic);
-    return it->second;
+    return readTopic(topic).value_or(u"ヘルプ ファイルにこのトピックはありません。\n(トピック番号: %1)"_s.arg(topic));
 }
 
-void HelpService::showWhatsThis(QWidget& beside, std::int32_t topic)
+} // namespace
+
+void setHelpFile(const QString& windowsPath) { helpFile = windowsPath; }
+
+void showHelpTopic(QWidget& widget, std::int32_t topic)
 {
-    lastShown_ = topicText(topic);
-    QWhatsThis::showText(beside.mapToGlobal(QPoint(beside.width(), beside.height() / 2)), lastShown_, &beside);
+    QWhatsThis::showText(widget.mapToGlobal(QPoint(widget.width() / 2, widget.height())), topicText(topic), &widget);
 }
 
 } // namespace rt

@@ -19,7 +19,6 @@ enum LinkModes { vbLinkNone = 0, vbLinkAutomatic = 1, vbLinkManual = 2 };
 class Link {
 public:
     // "Application|Topic". A different topic ends the open link.
-    const QString& LinkTopic() const { return topic_; }
     void setLinkTopic(const QString& topic);
 
     const QString& LinkItem() const { return item_; }

@@ -46,7 +46,6 @@ public:
     void attach(QWidget& widget);
 
     void setContents(OLEContents contents) { contents_ = std::move(contents); }
-    int dragMode() const { return dragMode_; }
     void setDragMode(int mode) { dragMode_ = mode; }
     int dropMode() const { return dropMode_; }
     void setDropMode(int mode);

@@ -1,53 +1,13 @@
 // Every caption of every lesson is whole, under every method, on the screen that this runs on.
-#include <QPaintEngine>
-#include <QPainterPath>
-#include <QTextItem>
 #include <QWhatsThis>
 
 #include "tests/support/all_lessons.h"
+#include "tests/support/ink.h"
 #include "tests/support/lesson_fixture.h"
 
 using namespace testing_support;
 
 namespace {
-
-// Paper that notes only where letters, and their underline, are put on it.
-class Ink : public QImage, private QPaintEngine {
-public:
-    static QRect of(QWidget& widget)
-    {
-        Ink ink(widget.size());
-        QPainter painter(&ink);
-        widget.render(&painter, {}, {}, {});
-        return ink.covered_.toRect(); // rounded: less than half a pixel is not missed
-    }
-
-private:
-    explicit Ink(QSize size) : QImage(size, Format_RGB32), QPaintEngine(AllFeatures) {}
-    QPaintEngine* paintEngine() const override { return const_cast<Ink*>(this); }
-    bool begin(QPaintDevice*) override { return true; }
-    bool end() override { return true; }
-    Type type() const override { return User; }
-    void updateState(const QPaintEngineState&) override {}
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-    void drawPath(const QPainterPath&) override {}
-    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-    void drawTextItem(const QPointF& origin, const QTextItem& item) override
-    {
-        const QFontMetricsF metrics(item.font());
-        QPainterPath outline;
-        QFont plain = item.font();
-        plain.setUnderline(false);
-        outline.addText({}, plain, item.text());
-        QRectF letters = outline.boundingRect();
-        if (item.font().underline())
-            letters.setBottom(std::max(letters.bottom(), metrics.underlinePos() + metrics.lineWidth()));
-        if (!item.text().trimmed().isEmpty())
-            covered_ |= painter()->deviceTransform().mapRect(letters.translated(origin));
-    }
-
-    QRectF covered_;
-};
 
 // The part of a widget that neither its container nor a sibling hides.
 QRegion uncovered(const QWidget& widget)
@@ -69,7 +29,7 @@ void expectWholeCaptions(const rt::Container& container, const QString& method)
         auto* captioned = dynamic_cast<rt::CaptionedControl*>(control);
         if (!captioned || !control->Visible() || !onScreen(*control) || piledUp(*control, method))
             continue;
-        const QRect ink = Ink::of(*control->widget());
+        const QRect ink = Ink(*control->widget()).covered();
         const QString what = method + u": "_s + control->fullName() + u' ' + captioned->Caption();
         EXPECT_EQ(ink.isNull(), captioned->Caption().trimmed().isEmpty()) << what.toStdString();
         EXPECT_TRUE((QRegion(ink) - uncovered(*control->widget())).isEmpty()) << what.toStdString();

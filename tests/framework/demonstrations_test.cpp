@@ -2,8 +2,8 @@
 #include <QLineEdit>
 #include <QWhatsThis>
 
-#include "runtime/services/help.h"
 #include "tests/framework/reference_lesson.h"
+#include "tests/support/ink.h"
 
 using namespace testing_support;
 
@@ -184,7 +184,7 @@ TEST_F(ReferenceLesson, ShowWhatsThisTakesTheTopicFromText1)
         lesson.panel.Text1.setText(usage == 1 ? u"1"_s : u"2147483647"_s);
         click(target(2));
         EXPECT_EQ(target(2).WhatsThisHelpID(), usage == 1 ? 1 : 2147483647);
-        EXPECT_TRUE(rt::HelpService::instance().lastShownText().contains(QString::number(target(2).WhatsThisHelpID())));
+        EXPECT_TRUE(shownHelp().contains(QString::number(target(2).WhatsThisHelpID())));
     }
     QWhatsThis::hideText();
 }

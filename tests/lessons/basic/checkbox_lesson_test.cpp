@@ -4,7 +4,7 @@
 #include <QWhatsThis>
 
 #include "lessons/basic/checkbox_lesson.h"
-#include "runtime/services/help.h"
+#include "tests/support/ink.h"
 #include "tests/support/lesson_fixture.h"
 
 using namespace testing_support;
@@ -114,32 +114,28 @@ TEST_F(CheckBoxLessonTest, MoveResetOnCheck20_0PutsBackTheWholeArray)
 
 TEST_F(CheckBoxLessonTest, SelectingShowWhatsThisShowsCheck10sTopicFirst)
 {
-    rt::HelpService& help = rt::HelpService::instance();
-    EXPECT_EQ(help.HelpFile(), u"C:\\WINDOWS\\HELP\\Windows.hlp"_s);
-    // Real topics come from the data folder, not the text for a missing one.
-    const QString missing = help.topicText(987654);
-    for (int topic : {0, 1})
-        EXPECT_NE(help.topicText(topic).section(u'\n', 0, 0), missing.section(u'\n', 0, 0)) << topic;
-
     lesson.Check20[1].setWhatsThisHelpID(987654);
     lesson.Check20[1].ShowWhatsThis();
+    EXPECT_TRUE(shownHelp().contains(u"このトピックはありません"_s));
     QWhatsThis::hideText(); // an open topic would take the next click
+    runEventLoop();
     selectMethod(u"ShowWhatsThis"_s);
     // Check10 has no topic of its own yet: 0.
-    EXPECT_EQ(help.lastShownText(), help.topicText(0));
+    EXPECT_TRUE(shownHelp().startsWith(u"ヒント (What's This ヘルプ)"_s));
     EXPECT_TRUE(lesson.Text200.Text().startsWith(u"1.[ShowWhatsThisの説明と主要ポイント]"_s));
 
     QWhatsThis::hideText();
     click(lesson.Check10); // the demonstration gives it the topic in Text1
     EXPECT_EQ(lesson.Check10.WhatsThisHelpID(), 1);
-    EXPECT_EQ(help.lastShownText(), help.topicText(1));
+    EXPECT_TRUE(shownHelp().endsWith(u"キーを押すと閉じます。"_s)); // and nothing of the next topic
+    EXPECT_TRUE(shownHelp().startsWith(u"What's This ヘルプとは"_s));
     QWhatsThis::hideText();
     selectMethod(u"Drag"_s);
     EXPECT_EQ(lesson.Check10.WhatsThisHelpID(), 1); // kept through selections and resets
     lesson.Check20[1].ShowWhatsThis();
     QWhatsThis::hideText();
     selectMethod(u"ShowWhatsThis"_s);
-    EXPECT_EQ(help.lastShownText(), help.topicText(1));
+    EXPECT_TRUE(shownHelp().startsWith(u"What's This ヘルプとは"_s));
 }
 
 } // namespace

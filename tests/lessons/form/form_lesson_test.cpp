@@ -5,7 +5,7 @@
 #include <QWhatsThis>
 
 #include "runtime/graphics/screen.h"
-#include "runtime/services/help.h"
+#include "tests/support/ink.h"
 #include "tests/support/lesson_fixture.h"
 #include "tests/support/sample_drive.h"
 
@@ -237,7 +237,7 @@ TEST_F(FormLessonTest, InWhatsThisModeTheNextClickShowsATopicAndDoesNothingElse)
     qputenv("METHODLESSONS_DRIVE_C", LESSONS_DATA_DIR);
     run(u"WhatsThisMode"_s);
     click(lesson.Text200);
-    EXPECT_TRUE(rt::HelpService::instance().lastShownText().startsWith(u"説明の表示欄"_s));
+    EXPECT_TRUE(shownHelp().startsWith(u"説明の表示欄"_s));
     EXPECT_FALSE(QWhatsThis::inWhatsThisMode());
     QWhatsThis::hideText();
 

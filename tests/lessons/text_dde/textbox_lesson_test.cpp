@@ -3,8 +3,8 @@
 
 #include <QPlainTextEdit>
 
-#include "runtime/services/help.h"
 #include "tests/lessons/text_dde/linked_lesson.h"
+#include "tests/support/ink.h"
 
 namespace {
 
@@ -142,7 +142,7 @@ TEST_F(TextBoxLesson, TheLastTargetUsesTheHelpFileNamedBefore)
     selectMethod(u"ShowWhatsThis"_s);
     for (const auto& [t, file] : {std::pair{2, u"wab"_s}, {0, u"Winhlp32"_s}, {2, u"Winhlp32"_s}, {1, u"wab"_s}}) {
         lesson.runDemo(t);
-        EXPECT_TRUE(rt::HelpService::instance().lastShownText().contains(file + u".hlp のトピック 10)"_s)) << t;
+        EXPECT_TRUE(shownHelp().contains(file + u".hlp のトピック 10)"_s)) << t;
     }
 }
 
