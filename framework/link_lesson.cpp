@@ -68,6 +68,13 @@ void LinkLesson::ShowLinkPanel()
     panel.Text7.setText(CellRef);
 }
 
+QString LinkLesson::readCellFor(int t)
+{
+    if (link(t).LinkMode() == rt::vbLinkNone)
+        rt::raise(rt::ErrorNumber::NoLink);
+    return readCell();
+}
+
 QString LinkLesson::readCell()
 {
     PointY = rt::CInt(panel.Text1.Text());
@@ -103,7 +110,7 @@ Method linkExecuteMethod(LinkLesson& lesson, const Lines& explanation)
         if (!showsLinkExecute(t, usage))
             return;
         // The command comes first, so that a cell which the worksheet refuses becomes nobody's item.
-        const QString cell = lesson.readCell();
+        const QString cell = lesson.readCellFor(t);
         lesson.link(t).LinkExecute(selectCommand(cell));
         lesson.CellRef = cell;
         lesson.panel.Text7.setText(cell);

@@ -18,8 +18,9 @@ public:
     // Shows the row and the column in Text1 and Text2 and their cell in Text7. A box in which
     // another method has left no number gets "1".
     virtual void ShowLinkPanel();
-    // Reads the panel into PointY and PointX, and gives that cell.
-    QString readCell();
+    // Reads the panel into PointY and PointX, and gives that cell for target `t` to use. A target
+    // with no link is error 293 at once: its method was refused, so the panel may not be on show.
+    QString readCellFor(int t);
     // The selection of a link method: no ResetDemo, and a warning while the targets have no link.
     virtual void selectLinkMethod();
 
@@ -35,6 +36,9 @@ protected:
     void warnThatExcelIsNeeded();
     // With Label7 above it.
     void placePicture50(const Box& box);
+
+private:
+    QString readCell();
 };
 
 // Each link method has the lesson's selectLinkMethod as its whole selection.

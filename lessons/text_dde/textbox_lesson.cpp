@@ -181,6 +181,9 @@ void TextBoxLesson::ShowLinkPanel()
     panel.Text1.setText(u"1"_s);
     panel.Text2.setText(u"1"_s);
     panel.Text7.setText(fw::kFirstCell);
+    // The targets stay where the last method left them, and ZOrder's pile lies just here.
+    for (rt::TextBox* field : {&panel.Text1, &panel.Text2, &panel.Text7})
+        field->ZOrder(0);
 }
 
 void TextBoxLesson::selectLinkMethod()
@@ -201,7 +204,7 @@ fw::Method TextBoxLesson::linkExecute()
     const auto run = [this](int t, int usage) {
         if (!fw::showsLinkExecute(t, usage))
             return;
-        const QString cell = readCell();
+        const QString cell = readCellFor(t);
         box(t).LinkExecute(fw::selectCommand(cell));
         CellRef = cell;
     };
@@ -248,7 +251,7 @@ fw::Method TextBoxLesson::linkSend()
 
 void TextBoxLesson::exchangeWithCell(int t, void (rt::Link::*method)())
 {
-    const QString cell = readCell();
+    const QString cell = readCellFor(t);
     box(t).setLinkItem(cell);
     (box(t).*method)();
     // Only a cell that the worksheet took is remembered: selecting LinkPoke moves its cursor there.

@@ -94,9 +94,11 @@ void LinkServer::execute(const QString& command)
 
 void LinkServer::poke(const QString& item, const Cell& contents)
 {
+    const Address at = cellOf(item);
     window_.finishEditing();
-    store_.setCell(cellOf(item), contents);
+    store_.setCell(at, contents);
     window_.comeForward();
+    window_.scrollTo(at);
 }
 
 Cell LinkServer::request(const QString& item)

@@ -4,7 +4,7 @@
 //
 //   Open(topic)          refused for any topic but Sheet1
 //   Execute(command)     [SELECT("R3C2")] moves the cell cursor
-//   Poke(item, text)     stores the text
+//   Poke(item, text)     stores the text and scrolls to it
 //   Request(item)        returns the text
 //   Send(item, text)     is acknowledged and has no effect
 //   Advise(item)         as Request, and from then on sends Changed(item, text); "" stops that

@@ -59,10 +59,11 @@ void WorksheetWindow::placeBesideLesson()
 
 void WorksheetWindow::select(Address at)
 {
-    const QModelIndex index = model_->indexOf(at);
-    grid_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-    grid_->scrollTo(index);
+    grid_->selectionModel()->setCurrentIndex(model_->indexOf(at), QItemSelectionModel::ClearAndSelect);
+    scrollTo(at);
 }
+
+void WorksheetWindow::scrollTo(Address at) { grid_->scrollTo(model_->indexOf(at)); }
 
 void WorksheetWindow::finishEditing()
 {

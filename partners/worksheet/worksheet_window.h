@@ -19,6 +19,8 @@ public:
 
     // Moves the cell cursor, and scrolls there.
     void select(Address at);
+    // Brings a cell into view; the cursor stays where it is.
+    void scrollTo(Address at);
     // Stores what the learner is still typing into a cell.
     void finishEditing();
 

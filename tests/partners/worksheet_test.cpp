@@ -34,6 +34,15 @@ TEST_F(WorksheetWindow, ComesUpAtTheBottomLeftAndScrollsToTheSelectedCell)
     EXPECT_GE(window.geometry().top(), screen.height() * 2 / 3);
 }
 
+TEST_F(WorksheetWindow, APokedCellComesIntoViewAndTheCursorStays)
+{
+    window.activate();
+    client->notify(u"Poke"_s, {u"R500C40"_s, u"far"_s});
+    const QModelIndex poked = grid.model()->index(499, 39);
+    EXPECT_TRUE(eventually([&] { return grid.viewport()->rect().contains(grid.visualRect(poked)); }));
+    EXPECT_EQ(grid.currentIndex(), grid.model()->index(0, 0));
+}
+
 TEST_F(WorksheetWindow, ARequestTakesWhatIsStillBeingTyped)
 {
     window.activate();

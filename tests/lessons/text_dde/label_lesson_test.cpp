@@ -19,6 +19,9 @@ TEST_F(LabelLesson, ALinkMethodWarnsUntilExcelIsStartedAndAgainOnceItHasGone)
     EXPECT_EQ(lesson.SelectedUsage(), 2);
     click(lesson.Label10);
     EXPECT_TRUE(boxes.lastIsError(293));
+    selectMethod(u"LinkExecute"_s);
+    click(lesson.Label20[0]);
+    EXPECT_TRUE(boxes.lastIsError(293));
 
     startExcel();
     startExcel();

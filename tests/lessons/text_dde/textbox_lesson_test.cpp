@@ -37,6 +37,8 @@ TEST_F(TextBoxLinks, AMethodChosenTooEarlyWorksOnceExcelIsStarted)
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, u"LinkPoke の項目\n\n[Excelの起動]キーを押してください。"_s);
     EXPECT_EQ(lesson.Text200.Text(), dragText);
+    click(lesson.Text10);
+    EXPECT_TRUE(boxes.lastIsError(293)); // not 13, for a row box that is not even on show
 
     for (const int starts : {1, 2}) {
         startExcel();
@@ -75,6 +77,18 @@ TEST_F(TextBoxLinks, EveryClickTakesItsCellFromThePanel)
     EXPECT_TRUE(boxes.lastIsError(285));
     selectMethod(u"LinkPoke"_s);
     EXPECT_EQ(boxes.shown.size(), 1u);
+}
+
+TEST_F(TextBoxLinks, ThePileThatZOrderLeavesDoesNotCoverTheLinkPanel)
+{
+    startExcel();
+    selectMethod(u"ZOrder"_s);
+    click(lesson.Label40);
+    selectMethod(u"LinkExecute"_s);
+    for (const int n : {1, 2, 7}) {
+        const rt::TextBox& box = lesson.panel.box(n);
+        EXPECT_EQ(rt::Control::fromWidget(lesson.childAt(box.widget()->geometry().center())), &box) << n;
+    }
 }
 
 TEST_F(TextBoxLinks, AClickOnThePictureSendsItUnderLinkSendOnly)
