@@ -45,6 +45,9 @@ Method moveMethod(TargetLesson& lesson, MoveValues values)
     method.select = [&lesson] {
         lesson.panel.ShowMovePanel();
         startMoving(lesson);
+        // However large a target is made, the ways out stay in front of it.
+        lesson.Command100.ZOrder(0);
+        lesson.Command101.ZOrder(0);
     };
     method.run = [&lesson, resetTo = values.resetTo](int t, int usage) {
         if (usage >= 1 && usage <= 3)

@@ -233,18 +233,10 @@ void Control::stackBetweenLayers()
     widget_->raise();
 }
 
-void Control::Drag(int action)
+void Control::Drag()
 {
-    if (!widget_)
-        return;
-    DragService& drag = DragService::instance();
-    switch (action) {
-    case vbBeginDrag:
-        drag.begin(*widget_, [this](QWidget& receiver, QPoint pixel) { dropped(receiver, pixel); });
-        break;
-    case vbEndDrag: drag.end(*widget_); break;
-    default: drag.cancel(*widget_); break;
-    }
+    if (widget_)
+        DragService::instance().begin(*widget_, [this](QWidget& receiver, QPoint pixel) { dropped(receiver, pixel); });
 }
 
 void Control::dropped(QWidget& receiver, QPoint pixel)

@@ -20,8 +20,6 @@
 
 namespace rt {
 
-enum DragAction { vbCancel = 0, vbBeginDrag = 1, vbEndDrag = 2 };
-
 class Control : public display::HeldBack {
 public:
     // `index` is the element's Index in a control array, -1 for a single control.
@@ -80,7 +78,7 @@ public:
     virtual void ZOrder(int position = 0);
     // Manual drag: an outline follows the pointer until the next click drops it. The drop raises
     // DragDrop on the control under the pointer, or on the form over its background or a disabled control.
-    void Drag(int action = vbBeginDrag);
+    void Drag();
     // Raises OLEStartDrag at once; with no data offered the drag ends there. Under the automatic
     // OLEDragMode the control's contents are offered.
     void OLEDrag() { olePort_.drag(); }

@@ -1,6 +1,7 @@
 #include "runtime/controls/scrollbar.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QScrollBar>
@@ -10,6 +11,8 @@
 
 namespace rt {
 namespace {
+
+constexpr int kMax = 32767;
 
 // The application's style, but with the scroll box never narrower than an arrow: over the
 // standard range with steps of 1 the box is at its smallest, and the style's own minimum is
@@ -35,59 +38,52 @@ QStyle* squareBoxStyle()
     return style;
 }
 
+// Qt's own bar steps back on Right and forward on Left.
+class Bar : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        switch (event->key()) {
+        case Qt::Key_Left: triggerAction(SliderSingleStepSub); break;
+        case Qt::Key_Right: triggerAction(SliderSingleStepAdd); break;
+        default: QScrollBar::keyPressEvent(event);
+        }
+    }
+};
+
 } // namespace
 
 ScrollBar::ScrollBar(Container& parent, const QString& name, int index, Qt::Orientation orientation)
     : Control(parent, name, index)
 {
-    auto* w = new QScrollBar(orientation, parent.clientWidget());
-    w->setRange(min_, max_);
+    auto* w = new Bar(orientation, parent.clientWidget());
+    w->setRange(0, kMax);
     w->setPageStep(1);
     w->setFocusPolicy(Qt::StrongFocus); // a bar takes the focus, as SetFocus asks
     w->setStyle(squareBoxStyle());
-    QObject::connect(w, &QScrollBar::valueChanged, [this](int v) {
-        if (!settingValue_)
-            learnerScrolled(v);
-    });
+    // What the widget shows is the Value: the learner's scrolling overtakes one held back.
+    QObject::connect(w, &QScrollBar::valueChanged, [this](int value) { value_ = value; });
     setWidget(w);
 }
 
 void ScrollBar::setValue(int value)
 {
-    if (value < min_ || value > max_)
+    if (value < 0 || value > kMax)
         raise(ErrorNumber::InvalidPropertyValue);
     value_ = value;
     // The widget would paint its new box with the next repaint of anything in the window.
-    if (holdBackWhileHandlerRuns())
-        valuePending_ = true;
-    else
-        applyValue();
-}
-
-void ScrollBar::learnerScrolled(int value)
-{
-    // The widget already shows what the learner did; a value held back is overtaken by it.
-    value_ = value;
-    valuePending_ = false;
+    if (!holdBackWhileHandlerRuns())
+        showPending();
 }
 
 void ScrollBar::showPending()
 {
     Control::showPending();
-    if (!valuePending_)
-        return;
-    valuePending_ = false;
-    applyValue();
-}
-
-void ScrollBar::applyValue()
-{
-    auto* w = static_cast<QScrollBar*>(widget());
-    if (!w)
-        return;
-    settingValue_ = true;
-    w->setValue(value_);
-    settingValue_ = false;
+    if (auto* w = static_cast<QScrollBar*>(widget()))
+        w->setValue(value_);
 }
 
 } // namespace rt

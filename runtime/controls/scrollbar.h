@@ -1,6 +1,6 @@
 #pragma once
 // Horizontal and vertical scroll bars. Value is set by code and by the learner's scrolling;
-// the bars start with the standard range 0 to 32767 and steps of 1. They raise no events of
+// the bars have the standard range 0 to 32767 and steps of 1. They raise no events of
 // their own: a click on one scrolls it and is neither the bar's Click nor the form's.
 //
 // A Value set while a handler runs moves the scroll box only at the bar's Refresh or when the
@@ -13,10 +13,6 @@ class ScrollBar : public Control {
 public:
     int Value() const { return value_; }
     void setValue(int value);
-    int Max() const { return max_; }
-
-    // The widget reports the learner's scrolling.
-    void learnerScrolled(int value);
 
     void showPending() override;
 
@@ -24,12 +20,7 @@ protected:
     ScrollBar(Container& parent, const QString& name, int index, Qt::Orientation orientation);
 
 private:
-    void applyValue();
-
-    int min_ = 0, max_ = 32767;
     int value_ = 0;
-    bool valuePending_ = false;
-    bool settingValue_ = false;
 };
 
 class HScrollBar : public ScrollBar {

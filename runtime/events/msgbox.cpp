@@ -1,5 +1,6 @@
 #include "runtime/events/msgbox.h"
 
+#include <QGridLayout>
 #include <QMessageBox>
 #include <utility>
 
@@ -17,6 +18,15 @@ MessageBoxPresenter& presenter()
     return p;
 }
 
+// A box is as wide as its text, which under a short text cuts the title short.
+void makeRoomForTitle(QMessageBox& box)
+{
+    constexpr int titleButtonsWidth = 120;
+    const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) * 5 / 4 + titleButtonsWidth; // in bold
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum), grid->rowCount(), 0, 1, -1);
+}
+
 void showReal(const MessageBoxRequest& request)
 {
     QMessageBox box;
@@ -31,6 +41,7 @@ void showReal(const MessageBoxRequest& request)
     case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
     case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
     }
+    makeRoomForTitle(box);
     box.exec();
 }
 

@@ -14,7 +14,7 @@ QChar halfWidth(QChar c)
 {
     if (c >= u'！' && c <= u'～')
         return QChar(c.unicode() - u'！' + u'!');
-    return c == u'−' ? u'-' : c;
+    return c == u'−' || c == u'ー' ? u'-' : c; // in kana mode the minus key gives the long vowel mark
 }
 
 // The number that a text holds, as ASCII sign, digits and point; error 13 if it holds none.

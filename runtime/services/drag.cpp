@@ -73,24 +73,6 @@ void DragService::finish()
     source_ = nullptr;
 }
 
-void DragService::cancel(QWidget& source)
-{
-    if (source_ == &source)
-        finish();
-}
-
-void DragService::end(QWidget& source)
-{
-    if (source_ != &source)
-        return;
-    QWidget* window = source.window();
-    const QPoint global = QCursor::pos();
-    QWidget* under = window->childAt(window->mapFromGlobal(global));
-    if (!under)
-        under = window;
-    dropAt(*under, under->mapFromGlobal(global));
-}
-
 void DragService::dropAt(QWidget& receiver, QPoint pixel)
 {
     const Drop drop = std::move(drop_);

@@ -17,8 +17,6 @@ public:
     static DragService& instance();
 
     void begin(QWidget& source, Drop drop);
-    void end(QWidget& source);    // drops at the pointer's place
-    void cancel(QWidget& source); // no drop
 
     // For a widget whose double click means something of its own: the second click still reaches
     // it when it ends a drag that the first one began.

@@ -54,6 +54,18 @@ TEST_F(ReferenceLesson, MoveStepsFromThePanelWithSharedOffsets)
     expectPlace(target(2), {60, 10, 60, 100});
 }
 
+TEST_F(ReferenceLesson, ATargetAsLargeAsTheWindowLeavesResetWithinReach)
+{
+    selectMethod(u"ZOrder"_s);
+    click(lesson.Label40); // in front of everything
+    selectMethod(u"Move"_s);
+    lesson.panel.Text3.setText(u"1000"_s);
+    lesson.panel.Text4.setText(u"1000"_s);
+    click(target(0));
+    click(lesson.Command101);
+    expectPlace(target(0), {370, 250, 80, 50});
+}
+
 TEST_F(ReferenceLesson, MouseDownUnderMoveResetBringsTarget10ToThePointer)
 {
     selectMethod(u"Move"_s);

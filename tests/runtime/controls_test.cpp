@@ -302,7 +302,6 @@ TEST(Runtime, ScrollBarValueBySetAndByScrolling)
     form.Show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     EXPECT_EQ(bar.Value(), 0);
-    EXPECT_EQ(bar.Max(), 32767);
     bar.setValue(5000);
     EXPECT_EQ(bar.Value(), 5000);
     auto* w = qobject_cast<QScrollBar*>(bar.widget());

@@ -4,6 +4,7 @@
 
 #include "runtime/controls/buttons.h"
 #include "runtime/controls/frame.h"
+#include "runtime/controls/scrollbar.h"
 #include "runtime/controls/textbox.h"
 #include "tests/support/lesson_fixture.h"
 
@@ -89,6 +90,18 @@ TEST_F(Keyboard, ArrowsSelectWithinTheFrameAndPassOverWhatIsHidden)
     c.setVisible(false);
     EXPECT_EQ(press(Qt::Key_Down), u"a"_s);
     EXPECT_TRUE(a.Value());
+}
+
+TEST_F(Keyboard, AScrollBarGoesTheWayOfTheArrow)
+{
+    rt::HScrollBar bar{form, u"bar"_s};
+    bar.SetFocus();
+    QList<int> values;
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up, Qt::Key_End}) {
+        press(key);
+        values << bar.Value();
+    }
+    EXPECT_EQ(values, (QList<int>{1, 2, 1, 0, 32767}));
 }
 
 TEST_F(Keyboard, EnterPressesOnlyACommandButton)

@@ -1,10 +1,11 @@
 #pragma once
 // A learner who tries every demonstration and reads nothing: whatever opens is closed at once.
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <QWhatsThis>
 
-#include "framework/target_lesson.h"
+#include "framework/lesson_window.h"
 
 namespace testing_support {
 
@@ -46,9 +47,8 @@ inline void finishDemonstration(fw::LessonWindow& lesson)
     QWhatsThis::leaveWhatsThisMode();
     if (!lesson.isVisible())
         lesson.Show();
-    if (auto* withTargets = dynamic_cast<fw::TargetLesson*>(&lesson))
-        for (int t = 0; t < 3; ++t)
-            withTargets->target(t).Drag(rt::vbCancel);
+    if (lesson.findChild<QWidget*>(u"dragOutline"_s))
+        QTest::mouseClick(lesson.Label100.widget(), Qt::LeftButton); // a drop that moves nothing
     QCoreApplication::processEvents();
 }
 

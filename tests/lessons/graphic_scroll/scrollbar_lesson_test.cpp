@@ -84,7 +84,6 @@ TYPED_TEST(ScrollBarLessonTest, OpensWithSixMethodsAndTheBarsHomeAtValue0)
     for (int t = 0; t < 3; ++t) {
         SCOPED_TRACE(t);
         EXPECT_EQ(boxOf(this->bar(t)), TestFixture::E::homes[t]);
-        EXPECT_EQ(this->bar(t).Max(), 32767);
     }
     EXPECT_TRUE(l.Text200.Text().startsWith(u"1.[Dragの説明と主要ポイント]\r\n"_s));
 }
