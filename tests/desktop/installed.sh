@@ -13,5 +13,12 @@ chmod a+rx "$stage"
 cd "$stage"
 
 as_user=()
-[ "$(id -u)" -ne 0 ] || as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+if [ "$(id -u)" -eq 0 ]; then
+    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    # In a root folder that only root may enter (a bare chroot), no other user can run anything.
+    if ! "${as_user[@]}" /bin/true 2>/dev/null; then
+        echo "note: no other user can run programs here; the installed suite is used as root" >&2
+        as_user=()
+    fi
+fi
 ASAN_OPTIONS=detect_leaks=0 LSAN_OPTIONS= "${as_user[@]}" ./on-desktop ./use_installed.sh "$stage/root"
