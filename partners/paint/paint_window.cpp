@@ -93,11 +93,12 @@ void PaintWindow::open(const QString& title, const QImage& picture)
 {
     setWindowTitle(rt::kPaintClassTitle + u" - "_s + title);
     canvas_->setPicture(picture);
-    // In the screen's left half, clear of the lesson's containers, which show each stroke.
+    // At the screen's top right, over the targets' labels: the method list stays free, and the
+    // lesson's containers below show each stroke as it is drawn.
     const QRect desk = screen()->availableGeometry();
-    const QSize wanted = (picture.size() + QSize(40, 70)).expandedTo({340, 260});
+    const QSize wanted = (picture.size() + QSize(40, 70)).expandedTo({260, 260});
     resize(wanted.boundedTo({desk.width() / 2, desk.height() * 3 / 4}));
-    move(desk.center().x() - width(), desk.center().y() - height() / 2);
+    move(desk.right() - width() - 10, desk.top());
     bringToFront();
 }
 
