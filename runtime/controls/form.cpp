@@ -39,6 +39,8 @@ Form::Form(const QString& name)
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setAutoFillBackground(true);
     setBackColor(backColor_);
+    exposureBurst_.setSingleShot(true);
+    exposureBurst_.setInterval(300);
 }
 
 Form::~Form() = default;
@@ -178,18 +180,17 @@ bool Form::event(QEvent* event)
     return QWidget::event(event);
 }
 
-// Exposures come in bursts, and inside Qt's painting: the handler runs once, afterwards.
+// Exposures come in bursts, over several passes of the event loop too, and inside Qt's painting:
+// the handler runs once, at the first of them, afterwards.
 void Form::postPaint()
 {
-    if (!Paint || std::exchange(paintPosted_, true))
+    if (!Paint)
         return;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            raisePaint();
-            paintPosted_ = false;
-        },
-        Qt::QueuedConnection);
+    const bool burstGoesOn = exposureBurst_.isActive();
+    exposureBurst_.start();
+    if (!burstGoesOn)
+        QMetaObject::invokeMethod(
+            this, [this] { raisePaint(); }, Qt::QueuedConnection);
 }
 
 void Form::raisePaint()
@@ -217,6 +218,9 @@ void Form::mousePressEvent(QMouseEvent* event)
         dispatch([&] { MouseDown(button, shift, float(u.x()), float(u.y())); });
     }
 }
+
+// The second press of a double click is no click of its own: it raises neither MouseDown nor Click.
+void Form::mouseDoubleClickEvent(QMouseEvent*) {}
 
 void Form::mouseReleaseEvent(QMouseEvent* event)
 {

@@ -5,6 +5,7 @@
 // Changing the scale or the size moves no control. The one exception comes before the learner
 // sees anything: a layout made in a user scale is meant for the whole client area, so it is
 // squeezed with it when the menu bar or the window manager's frame takes its share.
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 
@@ -81,6 +82,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     // The background: the surface, then the windowless controls, beneath the windowed ones.
     void paintEvent(QPaintEvent* event) override;
@@ -104,8 +106,8 @@ private:
     Color fillColor_ = 0;
     float fontSize_ = 9;
     bool loaded_ = false;
-    bool paintPosted_ = false;
-    QRect pressedClient_; // where the client area lay on the screen at the press; empty for no press
+    QTimer exposureBurst_; // runs while exposures follow each other: one uncovering, one Paint
+    QRect pressedClient_;  // where the client area lay on the screen at the press; empty for no press
 };
 
 } // namespace rt

@@ -21,7 +21,9 @@ TextBox::TextBox(Container& parent, const QString& name, int index, bool multiLi
         .give =
             [this] {
                 showPending();
-                return QVariant(editor_->selection());
+                // Nothing selected is nothing to drag: the drag ends at once.
+                const QString selected = editor_->selection();
+                return selected.isEmpty() ? QVariant() : QVariant(selected);
             },
         .remove = [this] { editor_->removeSelection(); },
         .grips = [this](QPoint pixel) { return editor_->isSelectedAt(pixel); },

@@ -6,6 +6,7 @@ namespace rt {
 
 Timer::Timer()
 {
+    timer_.setTimerType(Qt::PreciseTimer); // a coarse timer may fire a twentieth early
     QObject::connect(&timer_, &QTimer::timeout, [this] {
         if (Tick)
             dispatch(Tick);

@@ -58,7 +58,18 @@ TEST_F(ShownForm, PaintFollowsExposureAndRefreshButNotItsOwnChanges)
     int paints = 0;
     form.Paint = [&] { box.setText(rt::Text(++paints)); };
     show();
-    ASSERT_GE(paints, 1);
+    ASSERT_TRUE(eventually([&] { return paints == 1; }));
+
+    // Covered and uncovered three times in a row: one burst of exposures, one Paint.
+    QTest::qWait(600);
+    paints = 0;
+    for (int i = 0; i < 3; ++i) {
+        form.hide();
+        form.show();
+        runEventLoop();
+    }
+    QTest::qWait(600);
+    EXPECT_EQ(paints, 1);
 
     paints = 0;
     box.Move(10, 10);
@@ -68,6 +79,18 @@ TEST_F(ShownForm, PaintFollowsExposureAndRefreshButNotItsOwnChanges)
     form.Refresh();
     runEventLoop();
     EXPECT_EQ(paints, 1);
+}
+
+TEST_F(ShownForm, ADoubleClickIsOneClick)
+{
+    int clicks = 0, presses = 0;
+    form.Click = [&] { ++clicks; };
+    form.MouseDown = [&](int, int, float, float) { ++presses; };
+    show();
+    QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {}, {20, 20});
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, {20, 20}, 500);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(presses, 2);
 }
 
 TEST_F(ShownForm, ADropOnADisabledControlIsTheForms)

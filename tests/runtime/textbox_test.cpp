@@ -65,7 +65,8 @@ TEST_P(TextBoxOnForm, ClickComesAfterTheSelectionSoThatOLEDragOffersIt)
     sweep(textStart, textStart); // a click on the selection is no drag: it places the caret
     box.setOLEDragMode(rt::vbOLEDragManual);
     sweep(pastText, {3, 12});
-    EXPECT_EQ(offered, (QStringList{box.Text(), QString(), u"no data"_s}));
+    // With nothing selected there is nothing to drag, so no drag waits for the next click.
+    EXPECT_EQ(offered, (QStringList{box.Text(), u"no data"_s, u"no data"_s}));
 }
 
 TEST_P(TextBoxOnForm, PullingTheSelectionDragsItOnlyInTheAutomaticMode)
