@@ -6,6 +6,7 @@
 
 #include "runtime/controls/list_view.h"
 #include "runtime/events/dispatch.h"
+#include "runtime/language/errors.h"
 #include "runtime/language/folders.h"
 #include "runtime/services/drag.h"
 
@@ -67,11 +68,24 @@ void DirListBox::read(const std::filesystem::path& folder)
         paths.push_back(paths.empty() ? step : paths.back() / step);
     }
     const int openFolders = int(paths.size());
-    for (const FileName& subfolder : subfoldersIn(folder)) {
+    std::vector<FileName> subfolders;
+    try {
+        subfolders = subfoldersIn(folder);
+    } catch (const RuntimeError&) {
+        // A list that shows nothing yet shows at least the way up, so that the learner can go back.
+        if (paths_.empty())
+            showFolders(std::move(texts), std::move(paths), openFolders);
+        throw;
+    }
+    for (const FileName& subfolder : subfolders) {
         texts << subfolder.text;
         paths.push_back(folder / subfolder.bytes);
     }
+    showFolders(std::move(texts), std::move(paths), openFolders);
+}
 
+void DirListBox::showFolders(QStringList texts, std::vector<std::filesystem::path> paths, int openFolders)
+{
     paths_ = std::move(paths);
     const bool otherDepth = std::exchange(openFolders_, openFolders) != openFolders;
     if (show(std::move(texts)) || otherDepth) {

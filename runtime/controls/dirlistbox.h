@@ -16,6 +16,8 @@ protected:
     void read(const std::filesystem::path& folder) override;
 
 private:
+    void showFolders(QStringList texts, std::vector<std::filesystem::path> paths, int openFolders);
+
     std::vector<std::filesystem::path> paths_; // of the items
     int openFolders_ = 0;
 };

@@ -42,11 +42,12 @@ void ListView::mousePressEvent(QMouseEvent* event)
     }
 }
 
+// The second press of a double click chooses nothing new: on the item just chosen it is no Click.
 void ListView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (const QModelIndex item = itemUnder(*event); opened && item.isValid())
         opened(item.row());
-    else
+    else if (!item.isValid() || item != selectedItem())
         mousePressEvent(event);
 }
 

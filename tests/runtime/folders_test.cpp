@@ -115,6 +115,20 @@ TEST_F(FolderLists, AFolderThatHasGoneOrIsClosedIsAnErrorAndTheListStays)
     EXPECT_EQ(itemsOf(files), kFiles);
 }
 
+TEST_F(FolderLists, AFirstFolderThatCannotBeReadStillShowsTheWayUp)
+{
+    fs::permissions(folder.path, fs::perms::owner_exec);
+    const uid_t user = geteuid();
+    ASSERT_EQ(seteuid(user == 0 ? 65534 : user), 0);
+    rt::DirListBox closed{form, u"Dir2"_s};
+    const int error = errorNumberOf([&] { closed.Refresh(); });
+    ASSERT_EQ(seteuid(user), 0);
+    fs::permissions(folder.path, fs::perms::owner_all);
+    EXPECT_EQ(error, 70);
+    EXPECT_EQ(closed.ListCount(), current + 1);
+    EXPECT_EQ(closed.List(current), QString::fromStdString(folder.path.filename()));
+}
+
 TEST(Drives, AreTheUsersVolumesAndTheInnermostHoldsAFolder)
 {
     const std::tuple<QString, QByteArray, bool> volumes[] = {
