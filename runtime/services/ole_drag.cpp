@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QDrag>
 #include <QDropEvent>
+#include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 
 #include "runtime/events/dispatch.h"
@@ -26,6 +28,33 @@ QVariant valueOf(const QMimeData& data, int format)
     return data.imageData();
 }
 
+// What travels with the pointer, so that a drag that outlasts the button can be seen: the picture
+// made small, or the first line of the text.
+QPixmap carriedLook(const QMimeData& data)
+{
+    constexpr int kSide = 64, kTextWidth = 200;
+    if (data.hasImage()) {
+        const QImage picture = qvariant_cast<QImage>(data.imageData());
+        if (picture.isNull())
+            return {};
+        return QPixmap::fromImage(picture.width() > kSide || picture.height() > kSide
+                                      ? picture.scaled(kSide, kSide, Qt::KeepAspectRatio)
+                                      : picture);
+    }
+    const QString line = data.text().section(u'\n', 0, 0).section(u'\r', 0, 0);
+    if (line.isEmpty())
+        return {};
+    const QFontMetrics metrics(QApplication::font());
+    const QString shown = metrics.elidedText(line, Qt::ElideRight, kTextWidth);
+    QPixmap look(metrics.horizontalAdvance(shown) + 6, metrics.height() + 4);
+    look.fill(QApplication::palette().color(QPalette::ToolTipBase));
+    QPainter painter(&look);
+    painter.setPen(QApplication::palette().color(QPalette::ToolTipText));
+    painter.drawRect(look.rect().adjusted(0, 0, -1, -1));
+    painter.drawText(look.rect(), Qt::AlignCenter | Qt::TextSingleLine, shown);
+    return look;
+}
+
 } // namespace
 
 bool runOLEDrag(QWidget& source, const OLEStartDragEvent& OLEStartDrag, DataObject data, std::int32_t allowedEffects)
@@ -40,6 +69,10 @@ bool runOLEDrag(QWidget& source, const OLEStartDragEvent& OLEStartDrag, DataObje
 
     const QPointer drag = new QDrag(&source);
     drag->setMimeData(data.toMimeData());
+    if (const QPixmap look = carriedLook(*drag->mimeData()); !look.isNull()) {
+        drag->setPixmap(look);
+        drag->setHotSpot({-12, -12}); // beside the pointer, which alone says where it drops
+    }
     Qt::DropAction effect = Qt::IgnoreAction;
     display::whileEventsRun([&] { effect = drag->exec(actions); });
     // A widget that takes its own data back has moved it itself.
