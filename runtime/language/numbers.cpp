@@ -28,11 +28,43 @@ QString plainDecimal(const QString& text)
     return plain.remove(u',');
 }
 
+// A number with a power of ten ("1.5E3", "２ｅ－１"): its plain decimal and the exponent.
+std::pair<QString, int> withExponent(const QString& text)
+{
+    static const QRegularExpression parts(u"^(.*)[EeＥｅ](.*)$"_s);
+    const QRegularExpressionMatch match = parts.match(text);
+    if (!match.hasMatch())
+        return {plainDecimal(text), 0};
+    return {plainDecimal(match.captured(1)), CInt(match.captured(2)).value()};
+}
+
+// The plain decimal with its point moved by the exponent; beyond some twenty places every
+// magnitude saturates anyway.
+QString shifted(const QString& plain, int exponent)
+{
+    if (exponent == 0)
+        return plain;
+    const bool negative = plain.startsWith(u'-');
+    const QString bare = plain.startsWith(u'-') || plain.startsWith(u'+') ? plain.mid(1) : plain;
+    const QString whole = bare.section(u'.', 0, 0), fraction = bare.section(u'.', 1);
+    const QString digits = whole + fraction;
+    const qsizetype point = std::clamp<qsizetype>(whole.size() + exponent, -30, digits.size() + 30);
+    QString moved;
+    if (point <= 0)
+        moved = u"0."_s + QString(-point, u'0') + digits;
+    else if (point >= digits.size())
+        moved = digits + QString(point - digits.size(), u'0');
+    else
+        moved = digits.left(point) + u'.' + digits.mid(point);
+    return negative ? u'-' + moved : moved;
+}
+
 // Rounds in decimal, so that 2.5 gives 2 and 2.5000001 gives 3 without any binary rounding on
 // the way. Huge magnitudes saturate; they are out of every range the callers check.
 std::int64_t parseRounded(const QString& text)
 {
-    const QString plain = plainDecimal(text);
+    const auto [mantissa, exponent] = withExponent(text);
+    const QString plain = shifted(mantissa, exponent);
     constexpr std::int64_t cap = std::int64_t{1} << 40;
     std::int64_t magnitude = 0;
     for (const QChar c : plain.section(u'.', 0, 0))
@@ -62,11 +94,8 @@ Integer CInt(double value)
 
 float CSng(const QString& text)
 {
-    static const QRegularExpression withExponent(u"^(.*)[EeＥｅ](.*)$"_s);
-    const QRegularExpressionMatch parts = withExponent.match(text);
-    const QString plain =
-        parts.hasMatch() ? plainDecimal(parts.captured(1)) + u'E' + Text(CInt(parts.captured(2))) : plainDecimal(text);
-    const double value = plain.toDouble();
+    const auto [mantissa, exponent] = withExponent(text);
+    const double value = (mantissa + u'E' + Text(exponent)).toDouble();
     if (std::abs(value) > double(std::numeric_limits<float>::max()))
         raise(ErrorNumber::Overflow);
     return float(value);
