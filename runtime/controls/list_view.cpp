@@ -42,13 +42,12 @@ void ListView::mousePressEvent(QMouseEvent* event)
     }
 }
 
-// The second press of a double click chooses nothing new: on the item just chosen it is no Click.
+// The second press of a double click opens, or does nothing: it is no second choice, even where
+// the first one's handler has moved the items under the pointer.
 void ListView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (const QModelIndex item = itemUnder(*event); opened && item.isValid())
         opened(item.row());
-    else if (!item.isValid() || item != selectedItem())
-        mousePressEvent(event);
 }
 
 void ListView::mouseMoveEvent(QMouseEvent* event)

@@ -119,13 +119,17 @@ TEST_F(ListBoxTest, OnlyAnItemIsChosenAndRemovingItSelectsNoOther)
     EXPECT_FALSE(static_cast<QAbstractItemView*>(list.widget())->selectionModel()->hasSelection());
 }
 
-TEST_F(ListBoxTest, ADoubleClickIsOneChoice)
+TEST_F(ListBoxTest, ADoubleClickIsOneChoiceEvenWhereItsClickMovesTheItems)
 {
+    list.Click = [this] {
+        ++clicks;
+        list.AddItem(u"x"_s, 0);
+    };
     auto* view = static_cast<QAbstractItemView*>(list.widget());
     const QPoint second = view->viewport()->mapTo(&form, view->visualRect(view->model()->index(1, 0)).center());
     QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {}, second);
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(view->selectionModel()->selectedIndexes().value(0).row(), 1);
+    EXPECT_EQ(list.ListCount(), 4);
 }
 
 TEST_F(ListBoxTest, TheFocusShowsInAnEmptyList)
