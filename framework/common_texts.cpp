@@ -177,15 +177,10 @@ Lines zOrderText()
     };
 }
 
-QString zOrderDescription()
-{
-    return u"  　- コントロールあるいはフォームを、重なりの最前面または最背面に配置します。"_s;
-}
-
 Lines zOrderTextDescribed()
 {
     Lines lines = zOrderText();
-    lines.insert(1, zOrderDescription());
+    lines.insert(1, u"  　- コントロールあるいはフォームを、重なりの最前面または最背面に配置します。"_s);
     return lines;
 }
 

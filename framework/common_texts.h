@@ -24,6 +24,5 @@ Lines oleDragTextSpaced();
 Lines refreshTextIndented();
 // With a description as line 2.
 Lines zOrderTextDescribed();
-QString zOrderDescription();
 
 } // namespace fw

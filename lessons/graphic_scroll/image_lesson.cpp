@@ -33,7 +33,7 @@ void ImageLesson::InitDemoTargets()
                                               {&Image20[1], u"C:\\rumo_file12\\OLEFL30.bmp"_s}});
 }
 
-// The usage frame and the images' enabled state are left alone.
+// The images' enabled state is left alone.
 void ImageLesson::ResetDemo()
 {
     putTargetsHome();

@@ -3,8 +3,8 @@
 // three bars, six methods (a bar has no OLEDrag), built twice with the orientation's names,
 // places and texts.
 //
-// The lesson binds no event of its bars: a click on one only scrolls it, so the demonstrations
-// start from the target labels and, for the first bar, from the window. The bars' Value takes
+// A bar raises no Click: a click on one only scrolls it, so the demonstrations start from the
+// target labels and, for the first bar, from the window. The bars' Value takes
 // the place of the target colours: start-up, the reset and the counter panel set all three to
 // 0, and the Refresh demonstration sets its bar to 5000 before it starts the spreadsheet.
 #include "framework/target_lesson.h"

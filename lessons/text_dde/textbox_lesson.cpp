@@ -172,7 +172,7 @@ void TextBoxLesson::Command103_Click()
     // A link method that was chosen too early, or whose worksheet was closed, is still selected,
     // and a click on its option would not select it again.
     if (const fw::Method* method = SelectedMethod(); method && method->ownSelection)
-        method->select();
+        runStep(&fw::Method::select);
 }
 
 void TextBoxLesson::ShowLinkPanel()

@@ -76,6 +76,8 @@ void Form::placeAboveClient(QWidget& menuBar)
 
 void Form::fitLayout(QSize formerClient)
 {
+    if (formerClient.isEmpty())
+        return; // nothing was laid out in it
     const QSizeF client = surfaceSize();
     const QTransform squeeze =
         QTransform::fromScale(client.width() / formerClient.width(), client.height() / formerClient.height());

@@ -14,6 +14,9 @@ void dispatch(const std::function<void()>& handler)
         display::runHandler(handler);
     } catch (const RuntimeError& error) {
         showRuntimeError(error);
+    } catch (const std::exception& fault) {
+        // A fault of our own ends this handler like any run-time error, not the whole lesson.
+        showRuntimeError(RuntimeError(ErrorNumber::InternalError, QString::fromLocal8Bit(fault.what())));
     }
 }
 

@@ -25,11 +25,17 @@ Picture LoadPicture(const QString& path)
 
 void SavePicture(const Picture& picture, const QString& path)
 {
-    QBuffer bytes;
-    const QByteArray ending = path.section(u'.', -1).toLatin1();
-    if (!picture.image().save(&bytes, ending.constData()) && !picture.image().save(&bytes, "BMP"))
+    const auto encoded = [&picture](const char* format) {
+        QBuffer bytes;
+        return picture.image().save(&bytes, format) ? bytes.data() : QByteArray();
+    };
+    // A format that the ending names, or else a bitmap; never what a failed attempt left behind.
+    QByteArray bytes = encoded(path.section(u'.', -1).toLatin1().constData());
+    if (bytes.isEmpty())
+        bytes = encoded("BMP");
+    if (bytes.isEmpty())
         raise(ErrorNumber::InvalidPicture, path);
-    replaceFile(path, bytes.data());
+    replaceFile(path, bytes);
 }
 
 } // namespace rt

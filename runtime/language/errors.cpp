@@ -10,6 +10,7 @@ QString errorMessage(ErrorNumber number)
     case ErrorNumber::InvalidCall: return u"プロシージャの呼び出し、または引数が不正です。"_s;
     case ErrorNumber::Overflow: return u"オーバーフローしました。"_s;
     case ErrorNumber::SubscriptOutOfRange: return u"インデックスが有効範囲にありません。"_s;
+    case ErrorNumber::InternalError: return u"内部エラーです。"_s;
     case ErrorNumber::TypeMismatch: return u"型が一致しません。"_s;
     case ErrorNumber::BadFileNumber: return u"ファイル名または番号が不正です。"_s;
     case ErrorNumber::FileNotFound: return u"ファイルが見つかりません。"_s;

@@ -13,6 +13,7 @@ enum class ErrorNumber : int {
     Overflow = 6,
     SubscriptOutOfRange = 9,
     TypeMismatch = 13,
+    InternalError = 51, // a fault of the program itself, not of what was typed
     BadFileNumber = 52,
     FileNotFound = 53,
     FileAlreadyOpen = 55,

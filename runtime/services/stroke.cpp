@@ -26,11 +26,21 @@ QByteArray Stroke::toBytes() const
     return bytes;
 }
 
+// What does not read as a whole stroke is none: the partner's bytes are never trusted further.
 Stroke Stroke::fromBytes(const QByteArray& bytes)
 {
+    constexpr quint32 kMostPoints = 1 << 20; // far more than a pen draws between press and release
     Stroke stroke;
     QDataStream in(bytes);
-    in >> stroke.colour >> stroke.points;
+    quint32 count = 0;
+    in >> stroke.colour >> count;
+    if (in.status() != QDataStream::Ok || count > kMostPoints || bytes.size() - in.device()->pos() != qint64(count) * 8)
+        return {};
+    stroke.points.resize(count);
+    for (QPoint& point : stroke.points)
+        in >> point;
+    if (in.status() != QDataStream::Ok || !in.atEnd())
+        return {};
     return stroke;
 }
 

@@ -108,6 +108,11 @@ TEST(Runtime, ErrorInAHandlerShowsTheBoxAndAbandonsOnlyThatHandler)
     EXPECT_TRUE(boxes.lastIsError(13));
     EXPECT_TRUE(boxes.shown.back().text.contains(u"型が一致しません。"_s));
     EXPECT_EQ(boxes.shown.back().title, rt::appTitle());
+
+    // A fault of the program's own is shown the same way, and does not end it either.
+    button.Click = [] { (void)std::vector<int>().at(1); };
+    click(button);
+    EXPECT_TRUE(boxes.lastIsError(51));
     EXPECT_TRUE(form.isVisible());
 }
 

@@ -4,6 +4,7 @@
 
 #include "runtime/language/files.h"
 #include "runtime/services/object_codec.h"
+#include "runtime/services/stroke.h"
 #include "tests/support/lesson_fixture.h"
 
 using testing_support::errorNumberOf;
@@ -77,6 +78,16 @@ TEST(ObjectCodec, RefusesFalseClaimsUnderAValidDigest)
     };
     for (const auto& claim : claims)
         EXPECT_EQ(errorOfClaiming(claim), 321) << testing::PrintToString(claim);
+}
+
+TEST(Strokes, ComeBackWholeOrNotAtAll)
+{
+    const rt::Stroke stroke{Qt::red, QPolygon({{1, 2}, {30, 40}, {-5, 7}})};
+    const QByteArray bytes = stroke.toBytes();
+    EXPECT_EQ(rt::Stroke::fromBytes(bytes).points, stroke.points);
+    EXPECT_EQ(rt::Stroke::fromBytes(bytes).colour, stroke.colour);
+    for (const QByteArray& broken : {bytes.left(bytes.size() - 3), bytes + "x", QByteArray(), QByteArray(40, '\xff')})
+        EXPECT_TRUE(rt::Stroke::fromBytes(broken).points.isEmpty());
 }
 
 } // namespace
