@@ -103,6 +103,13 @@ bool DragService::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         return false;
+    // The press that dropped was the drop's alone: a right one opens no menu as well.
+    case QEvent::ContextMenu: return swallowRelease_ && !source_;
+    // A click outside the window drops nowhere, and ends the drag without a word.
+    case QEvent::WindowDeactivate:
+        if (source_ && outline_ && watched == outline_->window())
+            finish();
+        return false;
     default: return false;
     }
 }

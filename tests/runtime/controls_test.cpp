@@ -277,6 +277,14 @@ TEST(Runtime, ManualDragDropsOnTheNextClickWithoutAClick)
     EXPECT_EQ(otherClicks, 0);
     click(other); // the drag is over: clicks are clicks again
     EXPECT_EQ(otherClicks, 1);
+
+    source.Drag(); // and dropped outside the window, where the window hears of no click
+    QEvent away(QEvent::WindowDeactivate);
+    QCoreApplication::sendEvent(&form, &away);
+    EXPECT_FALSE(dragging(form));
+    clickForm(form, 40, 50);
+    EXPECT_EQ(drops.size(), 1);
+    EXPECT_EQ(formClicks, 1);
 }
 
 TEST(Runtime, OLEDragRaisesOLEStartDragAtOnce)
