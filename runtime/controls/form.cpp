@@ -76,11 +76,11 @@ void Form::placeAboveClient(QWidget& menuBar)
 
 void Form::fitLayout(QSize formerClient)
 {
-    if (formerClient.isEmpty())
-        return; // nothing was laid out in it
     const QSizeF client = surfaceSize();
-    const QTransform squeeze =
-        QTransform::fromScale(client.width() / formerClient.width(), client.height() / formerClient.height());
+    // Nothing was laid out in an empty area, so there is nothing to squeeze.
+    const QTransform squeeze = formerClient.isEmpty() ? QTransform()
+                                                      : QTransform::fromScale(client.width() / formerClient.width(),
+                                                                              client.height() / formerClient.height());
     // A user scale is squeezed itself; under a fixed unit the controls are.
     Surface::setCoordinates(coordinates().refitted(formerClient, surfaceSize()));
     for (Control* control : controls()) {
