@@ -57,6 +57,8 @@ endfunction()
 # and the built lessons on its PATH.
 function(add_desktop_test name)
   add_test(NAME desktop.${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/desktop/on-desktop ${ARGN})
+  # A virtual screen, its window manager and the program: counted as two processors, so that a
+  # loaded machine leaves them time enough to answer the pointer.
   set_tests_properties(desktop.${name} PROPERTIES
-    TIMEOUT 180 ENVIRONMENT_MODIFICATION PATH=path_list_prepend:${PROJECT_BINARY_DIR}/bin)
+    TIMEOUT 180 PROCESSORS 2 ENVIRONMENT_MODIFICATION PATH=path_list_prepend:${PROJECT_BINARY_DIR}/bin)
 endfunction()

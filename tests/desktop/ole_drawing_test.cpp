@@ -67,6 +67,9 @@ TEST_F(OLEDrawing, AStrokeOnALinkIsSavedToItsSourceAndTheServerEndsWithItsWindow
     demonstrate(u"CreateLink"_s, 1);
     ASSERT_NO_FATAL_FAILURE(openAndDraw());
     EXPECT_EQ(sample(), shown(1));
+    // Closed by the window manager, and surely the paint window's own: a loaded machine may have
+    // given the focus back to the lesson by now.
+    xdotool(u"search --sync --onlyvisible --all --pid %1 --name . windowactivate --sync"_s.arg(partners[1]));
     xdotool(u"key alt+F4"_s);
     EXPECT_TRUE(serverEnds());
 }
