@@ -38,7 +38,7 @@ std::pair<QString, int> withExponent(const QString& text)
     return {plainDecimal(match.captured(1)), CInt(match.captured(2)).value()};
 }
 
-// The plain decimal with its point moved by the exponent; beyond some twenty places every
+// The plain decimal with its point moved by the exponent; beyond some thirty places every
 // magnitude saturates anyway.
 QString shifted(const QString& plain, int exponent)
 {
