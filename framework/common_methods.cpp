@@ -76,6 +76,17 @@ Method oleDragMethod(TargetLesson& lesson, OLEDragValues values)
     return method;
 }
 
+void setDropModesForUsage(TargetLesson& lesson, int usage, bool dragAutomatically)
+{
+    if (!firstOrSecond(usage))
+        return;
+    for (int t = 0; t < 3; ++t) {
+        if (dragAutomatically)
+            lesson.target(t).setOLEDragMode(rt::vbOLEDragAutomatic);
+        lesson.target(t).setOLEDropMode(usage == 2 ? rt::vbOLEDropAutomatic : rt::vbOLEDropNone);
+    }
+}
+
 Method refreshMethod(TargetLesson& lesson, RefreshValues values)
 {
     Method method{u"Refresh"_s, {u"Refresh使用"_s, u"Refresh未使用"_s}, values.explanation};

@@ -26,6 +26,10 @@ struct OLEDragValues {
     Lines explanation = oleDragText();
 };
 Method oleDragMethod(TargetLesson& lesson, OLEDragValues values = {});
+// For targets that give their contents: under OLEDrag's usage 1 they take no drops, under usage 2
+// they take them automatically, and other usages leave them as they are. With `dragAutomatically`
+// they also give what is pulled out of them.
+void setDropModesForUsage(TargetLesson& lesson, int usage, bool dragAutomatically);
 
 // Changes the target, then counts to 2000: under usage 1 the target is refreshed on the way,
 // under usage 2 the change shows only at the end.

@@ -96,21 +96,14 @@ void PictureBoxLesson::selectLinkMethod()
 // closes the targets to drops, usage 2 opens them again.
 fw::Method PictureBoxLesson::oleDragMethod()
 {
-    const auto dragAutomatically = [](rt::PictureBox& source, int dropMode) {
-        source.setOLEDragMode(rt::vbOLEDragAutomatic);
-        source.setOLEDropMode(dropMode);
-    };
     return fw::oleDragMethod(*this, {.explanation = texts::oleDrag()})
-        .thenOnSelect([=, this] {
-            for (rt::PictureBox* each : {&Picture10, &Picture20[0], &Picture20[1], &Picture50})
-                dragAutomatically(*each, rt::vbOLEDropAutomatic);
+        .thenOnSelect([this] {
+            for (rt::PictureBox* each : {&Picture10, &Picture20[0], &Picture20[1], &Picture50}) {
+                each->setOLEDragMode(rt::vbOLEDragAutomatic);
+                each->setOLEDropMode(rt::vbOLEDropAutomatic);
+            }
         })
-        .thenOnUsage([=, this](int usage) {
-            if (usage > 2)
-                return;
-            for (int t = 0; t < 3; ++t)
-                dragAutomatically(box(t), usage == 1 ? rt::vbOLEDropNone : rt::vbOLEDropAutomatic);
-        });
+        .thenOnUsage([this](int usage) { fw::setDropModesForUsage(*this, usage, true); });
 }
 
 } // namespace lessons

@@ -12,10 +12,7 @@ LabelLesson::LabelLesson() : TextLinkLesson(u"Label"_s, 35)
     Label20[0].setForeColor(0x0000FF);
     Label20[1].setForeColor(0xFF0000);
 
-    const auto setDropModes = [this](int usage) {
-        for (int t = 0; t < 3 && usage <= 2; ++t)
-            target(t).setOLEDropMode(usage == 2 ? rt::vbOLEDropAutomatic : rt::vbOLEDropNone);
-    };
+    const auto setDropModes = [this](int usage) { fw::setDropModesForUsage(*this, usage, false); };
     const QString labels = u"Label名Label10,Label名Label20(0),Label名Label20(1)"_s;
     setMethods({
         fw::dragMethod(*this, {.enablesTargets = false}),

@@ -90,12 +90,7 @@ fw::Method TextBoxLesson::oleDrag()
 {
     fw::Method method = fw::oleDragMethod(*this, {.explanation = textBoxOLEDragText()});
     method.usages = {u"OLEDragのみ"_s, u"OLEDragDrop"_s};
-    method.selectUsage = [this](int usage) {
-        for (int t = 0; t < 3 && usage <= 2; ++t) {
-            box(t).setOLEDragMode(rt::vbOLEDragAutomatic);
-            box(t).setOLEDropMode(usage == 2 ? rt::vbOLEDropAutomatic : rt::vbOLEDropNone);
-        }
-    };
+    method.selectUsage = [this](int usage) { fw::setDropModesForUsage(*this, usage, true); };
     method.select = [this, setModes = method.selectUsage] {
         setModes(1);
         Text200.setOLEDragMode(rt::vbOLEDragAutomatic);

@@ -126,6 +126,24 @@ TEST_F(TextBoxLesson, DragDisablesTargetsUntilTheDropOrAnotherDragUsage)
     EXPECT_EQ(enabled(), (std::array{true, true, true}));
 }
 
+TEST_F(TextBoxLesson, OLEDragTakesDropsOnlyUnderOLEDragDrop)
+{
+    const auto dropModes = [this] {
+        QList<int> modes;
+        for (int t = 0; t < 3; ++t)
+            modes << lesson.target(t).OLEDropMode();
+        return modes;
+    };
+    selectMethod(u"OLEDrag"_s);
+    EXPECT_EQ(dropModes(), QList({0, 0, 0}));
+    selectUsage(2);
+    EXPECT_EQ(dropModes(), QList({2, 2, 2}));
+    selectUsage(3); // no usage there: the boxes stay as they were
+    EXPECT_EQ(dropModes(), QList({2, 2, 2}));
+    selectUsage(1);
+    EXPECT_EQ(dropModes(), QList({0, 0, 0}));
+}
+
 TEST_F(TextBoxLesson, TheRefreshTextShowsDuringTheCountOnlyWithRefresh)
 {
     selectMethod(u"Refresh"_s);
