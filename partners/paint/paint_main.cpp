@@ -33,7 +33,7 @@ void serve(rt::PartnerChannel& container, paint::PaintWindow& window)
 
 int main(int argc, char** argv)
 {
-    rt::askForXcbFirst();
+    rt::beforeApplication();
     QApplication app(argc, argv);
     if (app.arguments().size() != 2) {
         qWarning("paint: this program is started by olelesson");

@@ -8,7 +8,7 @@
 
 int main(int argc, char** argv)
 {
-    rt::askForXcbFirst();
+    rt::beforeApplication();
     QApplication app(argc, argv);
     rt::setUpApplication(u"worksheet"_s);
 

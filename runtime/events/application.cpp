@@ -5,13 +5,41 @@
 #include <QLibraryInfo>
 #include <QStyleFactory>
 #include <QTranslator>
+#include <fontconfig/fontconfig.h>
+#include <pthread.h>
+#include <sched.h>
+#include <thread>
 
 namespace rt {
 
-void askForXcbFirst()
+namespace {
+
+// Parsing the configuration files is the better part of the first text's cost, and connecting
+// to the display leaves time for it. Joined before the first text, or at exit at the latest.
+std::jthread fontConfiguration;
+
+// Reads the font configuration on another processor than this thread's, which the scheduler
+// would otherwise often share between the two for the first milliseconds. With one processor
+// there is nothing to gain, and Qt reads it when it first needs it.
+void readFontConfigurationAside()
+{
+    cpu_set_t others;
+    if (sched_getaffinity(0, sizeof others, &others) != 0)
+        return;
+    CPU_CLR(sched_getcpu(), &others);
+    if (CPU_COUNT(&others) == 0)
+        return;
+    fontConfiguration = std::jthread([] { FcInit(); });
+    pthread_setaffinity_np(fontConfiguration.native_handle(), sizeof others, &others);
+}
+
+} // namespace
+
+void beforeApplication()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    readFontConfigurationAside();
 }
 
 void setUpApplication(const QString& title, const QString& version)
@@ -23,6 +51,8 @@ void setUpApplication(const QString& title, const QString& version)
     QGuiApplication::setDesktopSettingsAware(false);
     if (QStyle* style = QStyleFactory::create(u"Windows"_s))
         QApplication::setStyle(style);
+    if (fontConfiguration.joinable())
+        fontConfiguration.join();
     QFont font(u"IPAPGothic"_s, 9);
     font.setStyleHint(QFont::SansSerif);
     // Hinting hardly shows in this font, and working it out is a good part of a start.

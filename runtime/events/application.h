@@ -7,8 +7,9 @@
 namespace rt {
 
 // To be called before the QApplication is made. Wayland lets no program place or restack its
-// windows, so X11 comes first, unless the user has named a platform.
-void askForXcbFirst();
+// windows, so X11 comes first, unless the user has named a platform. The system's font
+// configuration, which the first text needs, is read meanwhile on a thread of its own.
+void beforeApplication();
 
 // Gives the running QApplication the look and names that every lesson shares (style, Japanese
 // default font and texts, company). `title` is the program's name: the title of every message box.
