@@ -5,10 +5,12 @@
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -203,6 +205,27 @@ Figure veiled(Figure figure)
     };
 }
 
+// The picture in 8 bits: a third of the bytes, and read many times faster than 24 bits. The
+// palette is the picture's most frequent colours, so that every fill keeps its exact colour and
+// only the rare blends at the edges of a figure move to their nearest neighbour.
+QImage indexed(const QImage& image)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[line[x] | 0xff000000u];
+    }
+    QList<std::pair<int, QRgb>> byCount;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        byCount.append({it.value(), it.key()});
+    std::sort(byCount.begin(), byCount.end(), std::greater<>());
+    QList<QRgb> palette;
+    for (const auto& [count, colour] : byCount.first(std::min<qsizetype>(256, byCount.size())))
+        palette.append(colour);
+    return image.convertToFormat(QImage::Format_Indexed8, palette, Qt::ThresholdDither);
+}
+
 enum class Trim { Framed, FramedNameAtFoot, Frameless };
 
 struct Sample {
@@ -254,7 +277,7 @@ bool write(const Sample& s, const QDir& out)
         p.drawRect(QRectF(0.5, 0.5, s.width - 1, s.height - 1));
     }
     p.end();
-    return image.save(out.filePath(QString::fromLatin1(s.file)), "BMP");
+    return indexed(image).save(out.filePath(QString::fromLatin1(s.file)), "BMP");
 }
 
 } // namespace
