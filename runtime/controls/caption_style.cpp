@@ -2,9 +2,13 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QProxyStyle>
+#include <QStyleOption>
 #include <QtMath>
 #include <algorithm>
+
+#include "runtime/language/literals.h"
 
 namespace rt {
 namespace {
@@ -44,6 +48,39 @@ public:
         if (metric == PM_CheckBoxLabelSpacing || metric == PM_RadioButtonLabelSpacing)
             return 3;
         return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    // The classic indicators are drawn line by line, which costs more than the caption beside them:
+    // each look is drawn once, and copied after that.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element != PE_IndicatorRadioButton && element != PE_IndicatorCheckBox) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        const qreal ratio = painter->device()->devicePixelRatio();
+        QString key = u"indicator %1 %2 %3x%4 %5"_s.arg(int(element))
+                          .arg(int(option->state & (State_On | State_NoChange | State_Sunken | State_Enabled)))
+                          .arg(option->rect.width())
+                          .arg(option->rect.height())
+                          .arg(ratio);
+        for (QPalette::ColorRole role : {QPalette::Light, QPalette::Midlight, QPalette::Dark, QPalette::Shadow,
+                                         QPalette::Button, QPalette::Base, QPalette::Text})
+            key += u' ' + QString::number(option->palette.color(role).rgba(), 16);
+        QPixmap look;
+        if (!QPixmapCache::find(key, &look)) {
+            look = QPixmap(option->rect.size() * ratio);
+            look.setDevicePixelRatio(ratio);
+            look.fill(Qt::transparent);
+            QStyleOption atOrigin(*option);
+            atOrigin.rect.moveTo(0, 0);
+            QPainter lookPainter(&look);
+            QProxyStyle::drawPrimitive(element, &atOrigin, &lookPainter, widget);
+            lookPainter.end();
+            QPixmapCache::insert(key, look);
+        }
+        painter->drawPixmap(option->rect.topLeft(), look);
     }
 
     void drawItemText(QPainter* painter, const QRect& room, int flags, const QPalette& palette, bool enabled,
