@@ -2,11 +2,12 @@
 
 #include <QApplication>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QtMath>
 #include <algorithm>
+#include <array>
+#include <map>
 
 #include "runtime/language/literals.h"
 
@@ -60,16 +61,21 @@ public:
             return;
         }
         const qreal ratio = painter->device()->devicePixelRatio();
-        QString key = u"indicator %1 %2 %3x%4 %5"_s.arg(int(element))
-                          .arg(int(option->state & (State_On | State_NoChange | State_Sunken | State_Enabled)))
-                          .arg(option->rect.width())
-                          .arg(option->rect.height())
-                          .arg(ratio);
-        for (QPalette::ColorRole role : {QPalette::Light, QPalette::Midlight, QPalette::Dark, QPalette::Shadow,
-                                         QPalette::Button, QPalette::Base, QPalette::Text})
-            key += u' ' + QString::number(option->palette.color(role).rgba(), 16);
-        QPixmap look;
-        if (!QPixmapCache::find(key, &look)) {
+        const auto colour = [option](QPalette::ColorRole role) { return option->palette.color(role).rgba(); };
+        const LookKey key{uint(element),
+                          uint(option->state & (State_On | State_NoChange | State_Sunken | State_Enabled)),
+                          uint(option->rect.width()),
+                          uint(option->rect.height()),
+                          uint(ratio * 100),
+                          colour(QPalette::Light),
+                          colour(QPalette::Midlight),
+                          colour(QPalette::Dark),
+                          colour(QPalette::Shadow),
+                          colour(QPalette::Button),
+                          colour(QPalette::Base),
+                          colour(QPalette::Text)};
+        QPixmap& look = looks_[key];
+        if (look.isNull()) {
             look = QPixmap(option->rect.size() * ratio);
             look.setDevicePixelRatio(ratio);
             look.fill(Qt::transparent);
@@ -77,8 +83,6 @@ public:
             atOrigin.rect.moveTo(0, 0);
             QPainter lookPainter(&look);
             QProxyStyle::drawPrimitive(element, &atOrigin, &lookPainter, widget);
-            lookPainter.end();
-            QPixmapCache::insert(key, look);
         }
         painter->drawPixmap(option->rect.topLeft(), look);
     }
@@ -101,6 +105,11 @@ public:
         QProxyStyle::drawItemText(painter, scaled, flags, palette, enabled, text, role);
         painter->restore();
     }
+
+private:
+    // What an indicator's look depends on: element, state, size, pixel ratio and colours.
+    using LookKey = std::array<uint, 12>;
+    mutable std::map<LookKey, QPixmap> looks_;
 };
 
 } // namespace
