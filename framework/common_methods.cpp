@@ -108,11 +108,8 @@ Method refreshMethod(TargetLesson& lesson, RefreshValues values)
             lesson.setRefreshColour(t);
         if (!firstOrSecond(usage))
             return;
-        const rt::Integer split = values.split(t, usage);
-        count(lesson, lesson.panel.counterBox(t), 1, split);
-        if (usage == 1)
-            lesson.target(t).Refresh();
-        count(lesson, lesson.panel.counterBox(t), split, 2000);
+        countAcrossRefresh(lesson, lesson.panel.counterBox(t), usage, values.split(t, usage),
+                           [&lesson, t] { lesson.target(t).Refresh(); });
     };
     return method;
 }
@@ -192,11 +189,19 @@ void count(LessonWindow& lesson, rt::TextBox& box, rt::Integer from, rt::Integer
     });
 }
 
+void countAcrossRefresh(LessonWindow& lesson, rt::TextBox& box, int usage, rt::Integer split,
+                        const std::function<void()>& refresh)
+{
+    count(lesson, box, 1, split);
+    if (usage == 1)
+        refresh();
+    count(lesson, box, split, 2000);
+}
+
 void reportOLEStartDrag(LessonWindow& lesson, const QString& name, const QString& noteGap)
 {
     lesson.panel.Text1.setText(name + noteGap + u"でOLEStartDragイベントが発生。"_s);
-    lesson.EventMessage = name + u" でOLEStartDragイベントが発生しました。"_s;
-    rt::MsgBox(lesson.EventMessage, rt::MsgIcon::Information);
+    lesson.showNotice(name + u" でOLEStartDragイベントが発生しました。"_s, rt::MsgIcon::Information);
 }
 
 } // namespace fw

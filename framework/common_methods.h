@@ -79,6 +79,9 @@ Box nextMove(LessonWindow& lesson, int usage);
 
 // Counts Counter from `from` to `to`, each value after the delay loop and shown in `box` at once.
 void count(LessonWindow& lesson, rt::TextBox& box, rt::Integer from, rt::Integer to);
+// Counts from 1 to 2000 in `box`; under usage 1, `refresh` runs once the count has reached `split`.
+void countAcrossRefresh(LessonWindow& lesson, rt::TextBox& box, int usage, rt::Integer split,
+                        const std::function<void()>& refresh);
 
 // The note in Text1 and the message box on the OLEStartDrag event of the control called `name`.
 void reportOLEStartDrag(LessonWindow& lesson, const QString& name, const QString& noteGap = u" "_s);

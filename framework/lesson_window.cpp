@@ -146,6 +146,12 @@ void LessonWindow::ResetDemo()
 
 void LessonWindow::zeroCounters() { Counter = DelayCounter = AuxCounter = 0; }
 
+void LessonWindow::showNotice(const QString& notice, rt::MsgIcon icon)
+{
+    EventMessage = notice;
+    rt::MsgBox(EventMessage, icon);
+}
+
 // --- Selection ---------------------------------------------------------------------------
 
 rt::OptionButton& LessonWindow::usageOption(int usage)

@@ -11,6 +11,7 @@
 #include "runtime/controls/buttons.h"
 #include "runtime/controls/form.h"
 #include "runtime/controls/frame.h"
+#include "runtime/events/msgbox.h"
 #include "runtime/language/numbers.h"
 
 namespace fw {
@@ -36,6 +37,8 @@ public:
     void ShowAboutText();
     void ShowMethodExplanation();
     void zeroCounters();
+    // Keeps the notice in EventMessage and shows it in a message box.
+    void showNotice(const QString& notice, rt::MsgIcon icon = rt::MsgIcon::None);
 
     rt::Label Label100{*this, u"Label100"_s};
     rt::Frame Frame1{*this, u"Frame1"_s};

@@ -36,9 +36,9 @@ void LinkLesson::placePicture50(const Box& box)
 
 void LinkLesson::warnThatExcelIsNeeded()
 {
-    EventMessage = u"この[Excelの起動]はExcelがインストールされている必要があります。\r\r"
-                   u"Excelがインストールされていなければインストールしてください。"_s;
-    rt::MsgBox(EventMessage, rt::MsgIcon::Exclamation);
+    showNotice(u"この[Excelの起動]はExcelがインストールされている必要があります。\r\r"
+               u"Excelがインストールされていなければインストールしてください。"_s,
+               rt::MsgIcon::Exclamation);
 }
 
 void LinkLesson::Command103_Click()
@@ -86,8 +86,8 @@ void LinkLesson::selectLinkMethod()
 {
     ShowMethodExplanation();
     if (link(0).LinkMode() == rt::vbLinkNone) {
-        EventMessage = u"[Excel]を起動する必要があります。\r\r[Excelの起動]スイッチをONして下さい。"_s;
-        rt::MsgBox(EventMessage, rt::MsgIcon::Exclamation);
+        showNotice(u"[Excel]を起動する必要があります。\r\r[Excelの起動]スイッチをONして下さい。"_s,
+                   rt::MsgIcon::Exclamation);
         return;
     }
     Option31.setValue(true);

@@ -31,6 +31,12 @@ public:
     explicit TargetLesson(LessonLayout layout);
 
     rt::Control& target(int t) const { return *targets_.at(t); }
+    // The same, as the kind of control that the lesson knows its targets to be.
+    template <class C>
+    C& targetAs(int t) const
+    {
+        return static_cast<C&>(target(t));
+    }
 
     // Also puts the targets home, enabled and in their colours.
     void ResetDemo() override;

@@ -5,6 +5,11 @@
 #include "runtime/services/help.h"
 
 namespace lessons {
+namespace {
+
+constexpr int kMoveOption = 2; // the one method that stands out in the list, in grey
+
+} // namespace
 
 CheckBoxLesson::CheckBoxLesson()
     : TargetLesson({.controlName = u"CheckBox"_s, .headingLeft = 210, .usageFrame = {200, 50, 130, 120}})
@@ -27,7 +32,7 @@ CheckBoxLesson::CheckBoxLesson()
         fw::showWhatsThisMethod(*this).thenOnSelect([this] { Check10.ShowWhatsThis(); }),
         fw::zOrderMethod(*this),
     });
-    Option(2).setBackColor(0xC0C0C0);
+    Option(kMoveOption).setBackColor(0xC0C0C0);
 }
 
 void CheckBoxLesson::InitDemoTargets() { rt::setHelpFile(u"C:\\WINDOWS\\HELP\\Windows.hlp"_s); }

@@ -105,8 +105,7 @@ fw::Method printFormMethod(FormLesson& lesson)
         try {
             rt::PrintForm(lesson);
         } catch (const rt::RuntimeError&) {
-            lesson.EventMessage = u"フォームの印刷ができません。"_s;
-            rt::MsgBox(lesson.EventMessage);
+            lesson.showNotice(u"フォームの印刷ができません。"_s);
         }
     };
     return method;
@@ -121,11 +120,8 @@ fw::Method refreshMethod(FormLesson& lesson)
         fw::StartSpreadsheet();
         if (usage > 2)
             return;
-        const rt::Integer split(usage == 1 ? 500 : 1000);
-        fw::count(lesson, lesson.panel.Text1, 1, split);
-        if (usage == 1)
-            lesson.Refresh();
-        fw::count(lesson, lesson.panel.Text1, split, 2000);
+        fw::countAcrossRefresh(lesson, lesson.panel.Text1, usage, rt::Integer(usage == 1 ? 500 : 1000),
+                               [&lesson] { lesson.Refresh(); });
         lesson.Show();
     };
     return method;

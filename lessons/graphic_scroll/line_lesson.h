@@ -20,7 +20,7 @@ protected:
     void setColour(int t, rt::Color colour) override { line(t).setBorderColor(colour); }
 
 private:
-    rt::Line& line(int t) { return t == 0 ? Line10 : Line20[t - 1]; }
+    rt::Line& line(int t) { return targetAs<rt::Line>(t); }
 };
 
 } // namespace lessons

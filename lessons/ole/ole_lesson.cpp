@@ -79,16 +79,12 @@ void OLELesson::showPasteColumns(const QStringList& more)
 
 void OLELesson::showSaveColumns() { showColumns({rt::Text(OLE10.FileNumber() + 1), rt::Text(OLE10.OLEType())}); }
 
-void OLELesson::showNotice(const QStringList& lines)
-{
-    EventMessage = lines.join(u"\r\r");
-    rt::MsgBox(EventMessage, rt::MsgIcon::Information);
-}
+void OLELesson::showNoticeLines(const QStringList& lines) { showNotice(lines.join(u"\r\r"), rt::MsgIcon::Information); }
 
 bool OLELesson::require(bool condition, const QStringList& advice)
 {
     if (!condition)
-        showNotice(QStringList{SelectedMethod()->name + u"プロパティ"_s} + advice);
+        showNoticeLines(QStringList{SelectedMethod()->name + u"プロパティ"_s} + advice);
     return condition;
 }
 
@@ -240,7 +236,7 @@ fw::Method OLELesson::saveToOle1FileMethod()
     method.select = [this] {
         ShowMethodExplanation(); // already, to stand behind the notice
         showSaveColumns();
-        showNotice(ole_texts::saveToOle1FileNotice());
+        showNoticeLines(ole_texts::saveToOle1FileNotice());
     };
     method.run = [this](int t, int) {
         FileNumber = rt::Integer::from(rt::FreeFile());

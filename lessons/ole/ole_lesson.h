@@ -22,7 +22,7 @@ public:
     rt::Integer VerbIndex, FileNumber;
 
 private:
-    rt::OLE& ole(int t) { return t == 0 ? OLE10 : OLE20[t - 1]; }
+    rt::OLE& ole(int t) { return targetAs<rt::OLE>(t); }
 
     fw::Method closeMethod();
     fw::Method copyMethod();
@@ -43,7 +43,7 @@ private:
     void showColumns(const QStringList& texts, float step = 40);
     void showPasteColumns(const QStringList& more = {});
     void showSaveColumns();
-    void showNotice(const QStringList& lines);
+    void showNoticeLines(const QStringList& lines);
     // Whether `condition` holds; if not, the selected method's notice is shown with that advice.
     bool require(bool condition, const QStringList& advice);
 };

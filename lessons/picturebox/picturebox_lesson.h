@@ -16,7 +16,7 @@ public:
     // Also parks those rows of the previous method's panel that would cover the link panel.
     void selectLinkMethod() override;
 
-    rt::PictureBox& box(int t) { return t == 0 ? Picture10 : Picture20[t - 1]; }
+    rt::PictureBox& box(int t) { return targetAs<rt::PictureBox>(t); }
 
     rt::PictureBox Picture10{*this, u"Picture10"_s};
     rt::PictureBox Picture20[2]{{*this, u"Picture20"_s, 0}, {*this, u"Picture20"_s, 1}};

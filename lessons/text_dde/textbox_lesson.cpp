@@ -184,8 +184,8 @@ void TextBoxLesson::ShowLinkPanel()
 void TextBoxLesson::selectLinkMethod()
 {
     if (!excelStarted_) {
-        EventMessage = SelectedMethod()->name + u" の項目\r\r[Excelの起動]キーを押してください。"_s;
-        rt::MsgBox(EventMessage, rt::MsgIcon::Information);
+        showNotice(SelectedMethod()->name + u" の項目\r\r[Excelの起動]キーを押してください。"_s,
+                   rt::MsgIcon::Information);
         return;
     }
     Option31.setValue(true);

@@ -10,7 +10,7 @@ class TextBoxLesson : public TextLinkLesson {
 public:
     TextBoxLesson();
 
-    rt::TextBox& box(int t) { return t == 0 ? Text10 : Text20[t - 1]; }
+    rt::TextBox& box(int t) { return targetAs<rt::TextBox>(t); }
 
     void ResetDemo() override;
     void ShowLinkPanel() override;

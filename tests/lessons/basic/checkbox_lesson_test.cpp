@@ -39,7 +39,7 @@ TEST_F(CheckBoxLessonTest, StartUpAndResetSetTheTargetsUp)
     EXPECT_EQ(lesson.Check10.OLEDropMode(), 1);
     // Only Move stands out in the method list; the other options keep the standard face.
     for (int k = 1; k <= int(lesson.methods().size()); ++k)
-        EXPECT_EQ(lesson.Option(k).BackColor(), k == 2 ? 0xC0C0C0u : 0x8000000Fu) << k;
+        EXPECT_EQ(lesson.Option(k).BackColor(), lesson.Option(k).Caption() == u"Move"_s ? 0xC0C0C0u : 0x8000000Fu) << k;
     for (int t = 0; t < 3; ++t)
         EXPECT_EQ(static_cast<rt::CheckBox&>(target(t)).Value(), 0);
 
