@@ -98,8 +98,15 @@ public:
 private slots:
     void disconnected()
     {
-        if (const auto closed = channel_.closed)
-            closed();
+        // The handler may destroy the channel and this endpoint with it, which must not happen while
+        // Qt is still delivering the notice to us. A notice still queued dies with the endpoint.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (const auto closed = channel_.closed)
+                    closed();
+            },
+            Qt::QueuedConnection);
     }
 
 private:
