@@ -20,9 +20,6 @@ Picture LoadPicture(const QString& path)
         image.load(reader.fileName());
     if (image.isNull())
         raise(ErrorNumber::InvalidPicture, path);
-    // Whatever the file's depth, the picture holds colours, as drawing on it and Point expect.
-    if (!image.hasAlphaChannel() && image.format() != QImage::Format_RGB32)
-        image.convertTo(QImage::Format_RGB32);
     return Picture(std::move(image));
 }
 

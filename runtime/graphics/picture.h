@@ -5,7 +5,8 @@
 
 namespace rt {
 
-// A picture as the language holds it: a bitmap, or nothing. Copies share the pixels.
+// A picture as the language holds it: a bitmap, or nothing. Copies share the pixels. The bitmap
+// keeps the depth of its file, 8 bits for the sample pictures: it is only drawn, never drawn on.
 class Picture {
 public:
     Picture() = default;
