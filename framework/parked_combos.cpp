@@ -3,7 +3,9 @@
 namespace fw {
 
 ParkedCombos::ParkedCombos(rt::Container& window)
-    : Combo1(window, u"Combo1"_s), Combo2(window, u"Combo2"_s), Combo3(window, u"Combo3"_s)
+    : Combo1(window, u"Combo1"_s, -1, rt::ComboBox::EditArea::OnFocus),
+      Combo2(window, u"Combo2"_s, -1, rt::ComboBox::EditArea::OnFocus),
+      Combo3(window, u"Combo3"_s, -1, rt::ComboBox::EditArea::OnFocus)
 {
     for (rt::ComboBox* combo : {&Combo1, &Combo2, &Combo3})
         combo->setWidth(60);

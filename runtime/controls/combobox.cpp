@@ -6,10 +6,20 @@
 
 namespace rt {
 
-ComboBox::ComboBox(Container& parent, const QString& name, int index)
+ComboBox::ComboBox(Container& parent, const QString& name, int index, EditArea editArea)
     : FilledList(parent, name, index), dropDown_(showItemsIn<DropDown>())
 {
-    QObject::connect(dropDown_->addEditArea(), &QLineEdit::textEdited, [this](const QString& text) { text_ = text; });
+    const auto takeEdits = [this](QLineEdit* edit) {
+        QObject::connect(edit, &QLineEdit::textEdited, [this](const QString& text) { text_ = text; });
+    };
+    if (editArea == EditArea::OnFocus) {
+        dropDown_->addEditAreaOnFocus([this, takeEdits](QLineEdit* edit) {
+            takeEdits(edit);
+            showText();
+        });
+    } else {
+        takeEdits(dropDown_->addEditArea());
+    }
     QObject::connect(dropDown_, &DropDown::activated, [this](int position) {
         text_ = List(position);
         raiseClick();
@@ -34,6 +44,7 @@ void ComboBox::Clear()
 
 void ComboBox::SetFocus()
 {
+    dropDown_->editArea();
     FilledList::SetFocus();
     dropDown_->lineEdit()->selectAll();
 }

@@ -9,7 +9,8 @@ class DropDown;
 
 class ComboBox : public FilledList {
 public:
-    ComboBox(Container& parent, const QString& name, int index = -1);
+    enum class EditArea { AtOnce, OnFocus }; // OnFocus for a box that stays out of sight
+    ComboBox(Container& parent, const QString& name, int index = -1, EditArea editArea = EditArea::AtOnce);
 
     // What the edit area holds. AddItem and RemoveItem leave it alone.
     const QString& Text() const { return text_; }

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QStylePainter>
 #include <algorithm>
+#include <utility>
 
 namespace rt {
 namespace {
@@ -28,6 +29,21 @@ QLineEdit* DropDown::addEditArea()
     // On Enter, and on losing the focus, Qt would choose the item that reads like the text.
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     return lineEdit();
+}
+
+void DropDown::addEditAreaOnFocus(std::function<void(QLineEdit*)> added) { editAreaAdded_ = std::move(added); }
+
+QLineEdit* DropDown::editArea()
+{
+    if (const auto added = std::exchange(editAreaAdded_, nullptr))
+        added(addEditArea());
+    return lineEdit();
+}
+
+void DropDown::focusInEvent(QFocusEvent* event)
+{
+    editArea();
+    QComboBox::focusInEvent(event);
 }
 
 // The choice's handler may hold the event loop for seconds: the list's picture must not stay on

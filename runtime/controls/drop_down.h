@@ -2,6 +2,7 @@
 // The widget of a control whose list drops down. Its `activated` signal comes once for every
 // choice of the learner's and at no other time.
 #include <QComboBox>
+#include <functional>
 
 namespace rt {
 
@@ -11,12 +12,21 @@ public:
 
     // Lets the learner type, which neither adds an item nor chooses one.
     QLineEdit* addEditArea();
+    // Adds the edit area only when the box first takes the focus or is asked for it, and then
+    // calls `added`. For a box that stays out of sight: the edit area is the costliest part of it.
+    void addEditAreaOnFocus(std::function<void(QLineEdit*)> added);
+    // The edit area, added now if it was waiting for the focus.
+    QLineEdit* editArea();
 
     void hidePopup() override;
 
 protected:
+    void focusInEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+
+private:
+    std::function<void(QLineEdit*)> editAreaAdded_;
 };
 
 } // namespace rt

@@ -169,6 +169,33 @@ TEST_F(ComboBoxTest, TextIsApartFromTheItems)
     expectText({});
 }
 
+// A box that stays out of sight gets its edit area when it first takes the focus, as it was meant to be.
+TEST_F(ComboBoxTest, AnEditAreaMadeOnFocusShowsTheTextAndTakesTyping)
+{
+    rt::ComboBox parked{form, u"Combo1"_s, -1, rt::ComboBox::EditArea::OnFocus};
+    EXPECT_EQ(parked.Height(), list.Height());
+    for (const QString& item : kStart)
+        parked.AddItem(item);
+    parked.setText(u"b"_s);
+    EXPECT_EQ(parked.widget()->findChild<QLineEdit*>(), nullptr);
+
+    parked.SetFocus();
+    const QLineEdit* edit = parked.widget()->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), u"b"_s);
+    EXPECT_EQ(edit->selectedText(), u"b"_s);
+    QTest::keyClicks(parked.widget(), u"xy"_s);
+    EXPECT_EQ(parked.Text(), u"xy"_s);
+    EXPECT_EQ(itemsOf(parked), kStart);
+
+    // Reached by the Tab key, too.
+    rt::ComboBox tabbed{form, u"Combo2"_s, -1, rt::ComboBox::EditArea::OnFocus};
+    tabbed.widget()->setFocus(Qt::TabFocusReason);
+    ASSERT_NE(tabbed.widget()->findChild<QLineEdit*>(), nullptr);
+    QTest::keyClicks(tabbed.widget(), u"z"_s);
+    EXPECT_EQ(tabbed.Text(), u"z"_s);
+}
+
 TEST_F(ComboBoxTest, MoveLeavesItsHeightAlone)
 {
     const float height = list.Height();
