@@ -1,5 +1,6 @@
 #include "runtime/controls/dirlistbox.h"
 
+#include <QPainter>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <utility>
@@ -13,13 +14,30 @@
 namespace rt {
 namespace {
 
+// A classic folder, drawn rather than read: the style's icons are files, and the first file that
+// Qt reads without being told its format makes it load every image plug-in.
+QIcon folderIcon(bool open)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    const QColor outline(128, 96, 0), back(230, 190, 60), front(255, 224, 112);
+    p.setPen(outline);
+    p.setBrush(back);
+    p.drawPolygon(QPolygon{{1, 3}, {6, 3}, {7, 5}, {14, 5}, {14, 13}, {1, 13}});
+    p.setBrush(front);
+    if (open)
+        p.drawPolygon(QPolygon{{3, 7}, {15, 7}, {13, 13}, {1, 13}});
+    else
+        p.drawRect(1, 6, 13, 7);
+    return QIcon(pixmap);
+}
+
 // Draws an item with its folder icon, as far in as it is deep.
 class FolderPainter : public QStyledItemDelegate {
 public:
     FolderPainter(QWidget& view, const int& openFolders)
-        : QStyledItemDelegate(&view), openFolders_(openFolders),
-          open_(view.style()->standardIcon(QStyle::SP_DirOpenIcon)),
-          closed_(view.style()->standardIcon(QStyle::SP_DirClosedIcon))
+        : QStyledItemDelegate(&view), openFolders_(openFolders), open_(folderIcon(true)), closed_(folderIcon(false))
     {
     }
 
