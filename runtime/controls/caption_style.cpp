@@ -9,6 +9,7 @@
 #include <array>
 #include <map>
 
+#include "runtime/events/application.h"
 #include "runtime/language/literals.h"
 
 namespace rt {
@@ -42,7 +43,7 @@ double flattening(const QFont& font, const QFontMetrics& metrics, int height)
 
 class CaptionStyle : public QProxyStyle {
 public:
-    CaptionStyle() : QProxyStyle(QApplication::style()->name()) { setParent(qApp); }
+    CaptionStyle() : QProxyStyle(newClassicStyle()) { setParent(qApp); }
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {

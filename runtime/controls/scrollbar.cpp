@@ -5,8 +5,8 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QScrollBar>
-#include <QStyleFactory>
 
+#include "runtime/events/application.h"
 #include "runtime/language/errors.h"
 
 namespace rt {
@@ -32,7 +32,7 @@ QStyle* squareBoxStyle()
 {
     static QPointer<QProxyStyle> style;
     if (!style) {
-        style = new SquareBoxStyle(QStyleFactory::create(QApplication::style()->name()));
+        style = new SquareBoxStyle(newClassicStyle());
         style->setParent(qApp);
     }
     return style;

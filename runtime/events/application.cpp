@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QStyleFactory>
 #include <QTranslator>
 #include <fontconfig/fontconfig.h>
@@ -33,7 +35,30 @@ void readFontConfigurationAside()
     pthread_setaffinity_np(fontConfiguration.native_handle(), sizeof others, &others);
 }
 
+// The classic style, but for the overflow button that every menu bar makes at once and seldom shows.
+// Its icon is drawn rather than read: the first picture that Qt reads without being told its format
+// makes it load every image plug-in.
+class ClassicStyle : public QProxyStyle {
+public:
+    ClassicStyle() : QProxyStyle(newClassicStyle()) {}
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (icon != SP_ToolBarHorizontalExtensionButton)
+            return QProxyStyle::standardIcon(icon, option, widget);
+        QPixmap chevrons(16, 16);
+        chevrons.fill(Qt::transparent);
+        QPainter painter(&chevrons);
+        painter.setPen(QPen(Qt::black, 1.5));
+        for (const int x : {4, 9})
+            painter.drawPolyline(QPolygon{{x, 4}, {x + 3, 8}, {x, 12}});
+        return QIcon(chevrons);
+    }
+};
+
 } // namespace
+
+QStyle* newClassicStyle() { return QStyleFactory::create(u"Windows"_s); }
 
 void beforeApplication()
 {
@@ -49,8 +74,7 @@ void setUpApplication(const QString& title, const QString& version)
     QCoreApplication::setApplicationVersion(version);
     // The classic look has icons of its own; searching the desktop's themes for them is slow.
     QGuiApplication::setDesktopSettingsAware(false);
-    if (QStyle* style = QStyleFactory::create(u"Windows"_s))
-        QApplication::setStyle(style);
+    QApplication::setStyle(new ClassicStyle);
     if (fontConfiguration.joinable())
         fontConfiguration.join();
     QFont font(u"IPAPGothic"_s, 9);
