@@ -1,14 +1,28 @@
 #include "runtime/controls/drivelistbox.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QStyle>
+#include <QPainter>
 
 #include "runtime/controls/drop_down.h"
 #include "runtime/language/folders.h"
 
 namespace rt {
 namespace {
+
+// A classic hard disk, drawn rather than read like the directory list's folders.
+QIcon driveIcon()
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setPen(QColor(64, 64, 64));
+    p.setBrush(QColor(192, 192, 192));
+    p.drawRect(1, 5, 13, 6);
+    p.setPen(QColor(255, 255, 255));
+    p.drawLine(2, 6, 13, 6);
+    p.fillRect(11, 8, 2, 2, QColor(0, 192, 0));
+    return QIcon(pixmap);
+}
 
 class DriveItems : public ItemList {
 public:
@@ -18,7 +32,7 @@ public:
     }
 
 private:
-    QIcon icon_ = QApplication::style()->standardIcon(QStyle::SP_DriveHDIcon);
+    QIcon icon_ = driveIcon();
 };
 
 } // namespace
