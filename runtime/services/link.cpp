@@ -4,6 +4,7 @@
 #include "runtime/language/errors.h"
 #include "runtime/language/literals.h"
 #include "runtime/services/partner_channel.h"
+#include "runtime/services/shell.h"
 
 namespace rt {
 
@@ -48,7 +49,8 @@ void Link::LinkSend() { call(forContents(u"Send"_s), {item_, packedContents()});
 
 void Link::open()
 {
-    auto channel = PartnerChannel::connect(topic_.section(u'|', 0, 0).toLower(), kPartnerTimeout);
+    // Only a worksheet that is just starting is waited for.
+    auto channel = PartnerChannel::connect(topic_.section(u'|', 0, 0).toLower(), patienceSinceStart(kPartnerTimeout));
     const auto outcome = channel ? channel->call(u"Open"_s, {topic_.section(u'|', 1)}).outcome : PartnerReply::Gone;
     if (outcome != PartnerReply::Answered)
         raise(outcome == PartnerReply::TimedOut ? ErrorNumber::LinkTimeout : ErrorNumber::NoLinkPartner, topic_);

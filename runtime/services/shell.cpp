@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <algorithm>
 
 #include "runtime/language/errors.h"
 #include "runtime/language/installation.h"
@@ -9,6 +10,8 @@
 
 namespace rt {
 namespace {
+
+std::chrono::steady_clock::time_point lastStart;
 
 QString programAt(const QString& pathname)
 {
@@ -36,7 +39,15 @@ double Shell(const QString& pathname, int windowStyle)
     qint64 pid = 0;
     if (!QProcess::startDetached(program.absoluteFilePath(), {}, QString(), &pid))
         raise(ErrorNumber::FileNotFound, pathname);
+    lastStart = std::chrono::steady_clock::now();
     return double(pid);
+}
+
+std::chrono::milliseconds patienceSinceStart(std::chrono::milliseconds patience)
+{
+    const auto since =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - lastStart);
+    return std::max(patience - since, std::chrono::milliseconds(0));
 }
 
 } // namespace rt

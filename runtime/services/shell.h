@@ -6,6 +6,7 @@
 // and it outlives the lesson. A path that leads to no program we can start is run-time
 // error 53.
 #include <QString>
+#include <chrono>
 
 #include "runtime/language/literals.h"
 
@@ -28,5 +29,9 @@ enum AppWinStyle {
 // is error 5) but the started program opens its own window; the project's partners open a
 // normal window that takes the focus, as the lessons ask for.
 double Shell(const QString& pathname, int windowStyle = vbMinimizedFocus);
+
+// How much of `patience` is left since Shell last started a program: a program that has just been
+// started may still be getting ready to answer, one started long ago that does not answer is gone.
+std::chrono::milliseconds patienceSinceStart(std::chrono::milliseconds patience);
 
 } // namespace rt

@@ -1,4 +1,6 @@
 // The links of labels, text boxes and picture boxes to the real worksheet process.
+#include <QElapsedTimer>
+
 #include "runtime/controls/picturebox.h"
 #include "tests/support/lesson_fixture.h"
 #include "tests/support/running_worksheet.h"
@@ -109,7 +111,11 @@ TEST_F(Links, AKilledWorksheetEndsEveryLinkAndANewOneIsLinkedAgain)
     EXPECT_EQ(errorNumberOf([&] { box.LinkPoke(); }), 293);
     EXPECT_EQ(box.LinkMode(), rt::vbLinkNone);
     EXPECT_TRUE(eventually([&] { return label.LinkMode() == rt::vbLinkNone; }));
+    // No worksheet has been started lately, so none is waited for.
+    QElapsedTimer refusal;
+    refusal.start();
     EXPECT_EQ(errorNumberOf([&] { label.setLinkMode(rt::vbLinkManual); }), 282);
+    EXPECT_LT(refusal.elapsed(), rt::kPartnerTimeout.count() / 2);
 
     sheet.start();
     label.setLinkMode(rt::vbLinkManual);
