@@ -9,17 +9,12 @@ namespace rt {
 ComboBox::ComboBox(Container& parent, const QString& name, int index, EditArea editArea)
     : FilledList(parent, name, index), dropDown_(showItemsIn<DropDown>())
 {
-    const auto takeEdits = [this](QLineEdit* edit) {
+    dropDown_->addEditAreaOnFocus([this](QLineEdit* edit) {
         QObject::connect(edit, &QLineEdit::textEdited, [this](const QString& text) { text_ = text; });
-    };
-    if (editArea == EditArea::OnFocus) {
-        dropDown_->addEditAreaOnFocus([this, takeEdits](QLineEdit* edit) {
-            takeEdits(edit);
-            showText();
-        });
-    } else {
-        takeEdits(dropDown_->addEditArea());
-    }
+        showText();
+    });
+    if (editArea == EditArea::AtOnce)
+        dropDown_->editArea();
     QObject::connect(dropDown_, &DropDown::activated, [this](int position) {
         text_ = List(position);
         raiseClick();
@@ -44,9 +39,9 @@ void ComboBox::Clear()
 
 void ComboBox::SetFocus()
 {
-    dropDown_->editArea();
+    QLineEdit* edit = dropDown_->editArea();
     FilledList::SetFocus();
-    dropDown_->lineEdit()->selectAll();
+    edit->selectAll();
 }
 
 // The list opens at, and the arrow keys go on from, an item that reads like the text.

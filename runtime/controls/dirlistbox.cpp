@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "runtime/controls/list_view.h"
+#include "runtime/events/application.h"
 #include "runtime/events/dispatch.h"
 #include "runtime/language/errors.h"
 #include "runtime/language/folders.h"
@@ -14,23 +15,19 @@
 namespace rt {
 namespace {
 
-// A classic folder, drawn rather than read: the style's icons are files, and the first file that
-// Qt reads without being told its format makes it load every image plug-in.
+// A classic folder, drawn rather than read from the style's files.
 QIcon folderIcon(bool open)
 {
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    const QColor outline(128, 96, 0), back(230, 190, 60), front(255, 224, 112);
-    p.setPen(outline);
-    p.setBrush(back);
-    p.drawPolygon(QPolygon{{1, 3}, {6, 3}, {7, 5}, {14, 5}, {14, 13}, {1, 13}});
-    p.setBrush(front);
-    if (open)
-        p.drawPolygon(QPolygon{{3, 7}, {15, 7}, {13, 13}, {1, 13}});
-    else
-        p.drawRect(1, 6, 13, 7);
-    return QIcon(pixmap);
+    return drawnIcon([open](QPainter& p) {
+        p.setPen(QColor(128, 96, 0));
+        p.setBrush(QColor(230, 190, 60));
+        p.drawPolygon(QPolygon{{1, 3}, {6, 3}, {7, 5}, {14, 5}, {14, 13}, {1, 13}});
+        p.setBrush(QColor(255, 224, 112));
+        if (open)
+            p.drawPolygon(QPolygon{{3, 7}, {15, 7}, {13, 13}, {1, 13}});
+        else
+            p.drawRect(1, 6, 13, 7);
+    });
 }
 
 // Draws an item with its folder icon, as far in as it is deep.

@@ -4,24 +4,23 @@
 #include <QPainter>
 
 #include "runtime/controls/drop_down.h"
+#include "runtime/events/application.h"
 #include "runtime/language/folders.h"
 
 namespace rt {
 namespace {
 
-// A classic hard disk, drawn rather than read like the directory list's folders.
+// A classic hard disk, drawn rather than read from the style's files.
 QIcon driveIcon()
 {
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setPen(QColor(64, 64, 64));
-    p.setBrush(QColor(192, 192, 192));
-    p.drawRect(1, 5, 13, 6);
-    p.setPen(QColor(255, 255, 255));
-    p.drawLine(2, 6, 13, 6);
-    p.fillRect(11, 8, 2, 2, QColor(0, 192, 0));
-    return QIcon(pixmap);
+    return drawnIcon([](QPainter& p) {
+        p.setPen(QColor(64, 64, 64));
+        p.setBrush(QColor(192, 192, 192));
+        p.drawRect(1, 5, 13, 6);
+        p.setPen(QColor(255, 255, 255));
+        p.drawLine(2, 6, 13, 6);
+        p.fillRect(11, 8, 2, 2, QColor(0, 192, 0));
+    });
 }
 
 class DriveItems : public ItemList {

@@ -35,9 +35,8 @@ void readFontConfigurationAside()
     pthread_setaffinity_np(fontConfiguration.native_handle(), sizeof others, &others);
 }
 
-// The classic style, but for the overflow button that every menu bar makes at once and seldom shows.
-// Its icon is drawn rather than read: the first picture that Qt reads without being told its format
-// makes it load every image plug-in.
+// The classic style, but for the overflow button that every menu bar makes at once and seldom
+// shows: its icon is drawn rather than read.
 class ClassicStyle : public QProxyStyle {
 public:
     ClassicStyle() : QProxyStyle(newClassicStyle()) {}
@@ -46,19 +45,27 @@ public:
     {
         if (icon != SP_ToolBarHorizontalExtensionButton)
             return QProxyStyle::standardIcon(icon, option, widget);
-        QPixmap chevrons(16, 16);
-        chevrons.fill(Qt::transparent);
-        QPainter painter(&chevrons);
-        painter.setPen(QPen(Qt::black, 1.5));
-        for (const int x : {4, 9})
-            painter.drawPolyline(QPolygon{{x, 4}, {x + 3, 8}, {x, 12}});
-        return QIcon(chevrons);
+        return drawnIcon([](QPainter& chevrons) {
+            chevrons.setPen(QPen(Qt::black, 1.5));
+            for (const int x : {4, 9})
+                chevrons.drawPolyline(QPolygon{{x, 4}, {x + 3, 8}, {x, 12}});
+        });
     }
 };
 
 } // namespace
 
 QStyle* newClassicStyle() { return QStyleFactory::create(u"Windows"_s); }
+
+QIcon drawnIcon(const std::function<void(QPainter&)>& draw)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    draw(painter);
+    painter.end();
+    return QIcon(pixmap);
+}
 
 void beforeApplication()
 {

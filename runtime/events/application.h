@@ -1,10 +1,13 @@
 #pragma once
 // The program: Qt's application set up as a lesson program expects it.
+#include <QIcon>
 #include <QString>
-
-class QStyle;
+#include <functional>
 
 #include "runtime/language/literals.h"
+
+class QPainter;
+class QStyle;
 
 namespace rt {
 
@@ -19,6 +22,9 @@ void setUpApplication(const QString& title, const QString& version = u"1.00"_s);
 
 // A new instance of the style that the lessons' look is made in, for a style of our own to build on.
 QStyle* newClassicStyle();
+// A 16-pixel icon that `draw` paints on a clear ground. The classic style's icons are files, and
+// the first picture that Qt reads without being told its format makes it load every image plug-in.
+QIcon drawnIcon(const std::function<void(QPainter&)>& draw);
 
 // The program's title.
 QString appTitle();

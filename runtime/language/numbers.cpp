@@ -45,7 +45,7 @@ QString shifted(const QString& plain, int exponent)
     if (exponent == 0)
         return plain;
     const bool negative = plain.startsWith(u'-');
-    const QString bare = plain.startsWith(u'-') || plain.startsWith(u'+') ? plain.mid(1) : plain;
+    const QString bare = negative || plain.startsWith(u'+') ? plain.mid(1) : plain;
     const QString whole = bare.section(u'.', 0, 0), fraction = bare.section(u'.', 1);
     const QString digits = whole + fraction;
     const qsizetype point = std::clamp<qsizetype>(whole.size() + exponent, -30, digits.size() + 30);
