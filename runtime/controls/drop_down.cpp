@@ -1,6 +1,7 @@
 #include "runtime/controls/drop_down.h"
 
 #include <QAbstractItemView>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QStylePainter>
 #include <algorithm>
@@ -21,10 +22,14 @@ DropDown::DropDown(QWidget* parent) : QComboBox(parent)
 
 QLineEdit* DropDown::addEditArea()
 {
-    setEditable(true);
+    // What setEditable() would do, less the popup that it makes at once and the completion list
+    // that Qt gives a line edit that has none: this box completes nothing.
+    auto* edit = new QLineEdit(this);
+    edit->setCompleter(new QCompleter(edit)); // a stand-in, which the line edit deletes
+    setLineEdit(edit);
+    setCompleter(nullptr);
     setFocusPolicy(Qt::StrongFocus);
     setInsertPolicy(NoInsert);
-    setCompleter(nullptr);
     lineEdit()->setAcceptDrops(false);
     // On Enter, and on losing the focus, Qt would choose the item that reads like the text.
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
@@ -44,6 +49,23 @@ void DropDown::focusInEvent(QFocusEvent* event)
 {
     editArea();
     QComboBox::focusInEvent(event);
+}
+
+QSize DropDown::sizeHint() const
+{
+    sizeHinted_ = true;
+    return QComboBox::sizeHint();
+}
+
+// Qt makes the list's popup when the box first changes its font, which every box does as it is
+// made, and most boxes never open. A popup made later takes the box's font by itself: until then
+// a new font only needs the box's size hint forgotten, and none was asked for yet.
+void DropDown::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange && !sizeHinted_ && !findChild<QAbstractItemView*>())
+        QWidget::changeEvent(event);
+    else
+        QComboBox::changeEvent(event);
 }
 
 // The choice's handler may hold the event loop for seconds: the list's picture must not stay on

@@ -19,14 +19,17 @@ public:
     QLineEdit* editArea();
 
     void hidePopup() override;
+    QSize sizeHint() const override;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
     std::function<void(QLineEdit*)> editAreaAdded_;
+    mutable bool sizeHinted_ = false;
 };
 
 } // namespace rt

@@ -1,3 +1,5 @@
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QLineEdit>
 
 #include "runtime/controls/combobox.h"
@@ -194,6 +196,26 @@ TEST_F(ComboBoxTest, AnEditAreaMadeOnFocusShowsTheTextAndTakesTyping)
     ASSERT_NE(tabbed.widget()->findChild<QLineEdit*>(), nullptr);
     QTest::keyClicks(tabbed.widget(), u"z"_s);
     EXPECT_EQ(tabbed.Text(), u"z"_s);
+}
+
+// The list that drops down is made only when it is first needed; it still shows the box's font,
+// before and after a change of it, and typing completes nothing.
+TEST_F(ComboBoxTest, TheDroppedListHasTheBoxsFontAndTypingCompletesNothing)
+{
+    rt::ComboBox fresh{form, u"Combo1"_s};
+    auto& box = *static_cast<QComboBox*>(fresh.widget());
+    EXPECT_EQ(box.findChild<QAbstractItemView*>(), nullptr);
+    box.showPopup();
+    EXPECT_EQ(box.view()->font(), box.font());
+    box.hidePopup();
+    fresh.setFontSize(20);
+    EXPECT_EQ(box.view()->font().pointSizeF(), 20);
+
+    EXPECT_EQ(box.completer(), nullptr);
+    fresh.AddItem(u"ab"_s);
+    fresh.SetFocus();
+    QTest::keyClicks(&box, u"a"_s);
+    EXPECT_EQ(fresh.Text(), u"a"_s);
 }
 
 TEST_F(ComboBoxTest, MoveLeavesItsHeightAlone)
