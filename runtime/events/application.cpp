@@ -6,7 +6,9 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QTranslator>
+#include <algorithm>
 #include <fontconfig/fontconfig.h>
 #include <pthread.h>
 #include <sched.h>
@@ -35,11 +37,45 @@ void readFontConfigurationAside()
     pthread_setaffinity_np(fontConfiguration.native_handle(), sizeof others, &others);
 }
 
-// The classic style, but for the overflow button that every menu bar makes at once and seldom
-// shows: its icon is drawn rather than read.
+// Qt fills a patterned area of more lines than this on several threads, which it starts first.
+constexpr int kLinesFilledAtOnce = 95;
+
+// The classic style, whose scroll bars fill their patterned track in bands on this thread, to the
+// same pixels.
 class ClassicStyle : public QProxyStyle {
 public:
-    ClassicStyle() : QProxyStyle(newClassicStyle()) {}
+    ClassicStyle() : QProxyStyle(QStyleFactory::create(u"Windows"_s)) {}
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const auto* track = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (!track || !isPattern(element, *track) || track->rect.height() <= kLinesFilledAtOnce) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        QStyleOptionSlider band = *track;
+        for (int top = track->rect.top(); top <= track->rect.bottom(); top += kLinesFilledAtOnce) {
+            band.rect.setRect(track->rect.left(), top, track->rect.width(),
+                              std::min(kLinesFilledAtOnce, track->rect.bottom() + 1 - top));
+            QProxyStyle::drawControl(element, &band, painter, widget);
+        }
+    }
+
+private:
+    // The track either side of the slider, and the whole track of a bar that cannot scroll.
+    static bool isPattern(ControlElement element, const QStyleOption& option)
+    {
+        return element == CE_ScrollBarAddPage || element == CE_ScrollBarSubPage ||
+               (element == CE_ScrollBarSlider && !(option.state & State_Enabled));
+    }
+};
+
+// The classic style, but for the overflow button that every menu bar makes at once and seldom
+// shows: its icon is drawn rather than read.
+class ApplicationStyle : public QProxyStyle {
+public:
+    ApplicationStyle() : QProxyStyle(newClassicStyle()) {}
 
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
     {
@@ -55,7 +91,7 @@ public:
 
 } // namespace
 
-QStyle* newClassicStyle() { return QStyleFactory::create(u"Windows"_s); }
+QStyle* newClassicStyle() { return new ClassicStyle; }
 
 QIcon drawnIcon(const std::function<void(QPainter&)>& draw)
 {
@@ -81,7 +117,7 @@ void setUpApplication(const QString& title, const QString& version)
     QCoreApplication::setApplicationVersion(version);
     // The classic look has icons of its own; searching the desktop's themes for them is slow.
     QGuiApplication::setDesktopSettingsAware(false);
-    QApplication::setStyle(new ClassicStyle);
+    QApplication::setStyle(new ApplicationStyle);
     if (fontConfiguration.joinable())
         fontConfiguration.join();
     QFont font(u"IPAPGothic"_s, 9);

@@ -20,6 +20,9 @@
 #include "runtime/language/numbers.h"
 #include "tests/support/lesson_fixture.h"
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <memory>
 
 using namespace testing_support;
 
@@ -306,6 +309,27 @@ TEST(Runtime, OLEDragRaisesOLEStartDragAtOnce)
 } // namespace
 
 namespace {
+
+// The lessons' style draws a long scroll bar's patterned track in parts: the pixels are Qt's own.
+TEST(Runtime, ALongScrollBarLooksAsInTheClassicStyle)
+{
+    const std::unique_ptr<QStyle> plain(QStyleFactory::create(u"Windows"_s));
+    struct Case {
+        Qt::Orientation orientation;
+        QSize size;
+        int maximum; // 0: the bar cannot scroll, and its whole track is patterned
+    };
+    for (const Case& c :
+         {Case{Qt::Vertical, {16, 400}, 100}, Case{Qt::Vertical, {17, 333}, 0}, Case{Qt::Horizontal, {500, 120}, 10}}) {
+        QScrollBar bar(c.orientation);
+        bar.resize(c.size);
+        bar.setRange(0, c.maximum);
+        bar.setValue(c.maximum / 3);
+        const QImage ours = bar.grab().toImage();
+        bar.setStyle(plain.get());
+        EXPECT_EQ(ours, bar.grab().toImage()) << c.size.width() << "x" << c.size.height();
+    }
+}
 
 TEST(Runtime, ScrollBarValueBySetAndByScrolling)
 {
