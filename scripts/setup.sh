@@ -3,7 +3,7 @@
 set -euo pipefail
 
 PROJECT_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libfontconfig-dev fonts-ipafont-gothic
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libfontconfig-dev libxcb1-dev fonts-ipafont-gothic
                 qt6-translations-l10n googletest libgtest-dev)
 TEST_PACKAGES=(clang-format dbus-bin xvfb openbox xdotool x11-utils)
 

@@ -31,7 +31,7 @@ int buttonOf(Qt::MouseButton b)
 } // namespace
 
 Form::Form(const QString& name)
-    : frame_(*this, {.framed = [this](QMargins frame) { fitLayout(surfaceSize().grownBy(frame)); },
+    : frame_(*this, {.framed = [this](QMargins more) { fitLayout(surfaceSize().grownBy(more)); },
                      .exposed = [this] { postPaint(); }})
 {
     setObjectName(name);
@@ -41,6 +41,7 @@ Form::Form(const QString& name)
     setBackColor(backColor_);
     exposureBurst_.setSingleShot(true);
     exposureBurst_.setInterval(300);
+    frame_.askForFrame();
 }
 
 Form::~Form() = default;

@@ -5,6 +5,11 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <xcb/xcb.h>
 
 #include "runtime/graphics/screen.h"
 #include "runtime/language/errors.h"
@@ -25,6 +30,21 @@ float twipsOf(int pixels, float asked, double twipsPerPixel)
 
 // Twips count from the corner of the screen that Screen describes.
 QPoint screenCorner() { return QGuiApplication::primaryScreen()->geometry().topLeft(); }
+
+xcb_connection_t* x11()
+{
+    const auto* display = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return display ? display->connection() : nullptr;
+}
+
+template <class Reply>
+using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <class Reply>
+Owned<Reply> owned(Reply* reply)
+{
+    return {reply, &std::free};
+}
 
 } // namespace
 
@@ -79,9 +99,64 @@ void WindowFrame::apply()
     window_.setGeometry(inner);
 }
 
+// As the X11 window managers' conventions have it: the window manager answers in a property of the
+// window, even before the window is shown.
+void WindowFrame::askForFrame()
+{
+    xcb_connection_t* connection = x11();
+    if (!connection)
+        return;
+    const auto window = xcb_window_t(window_.winId());
+    const auto intern = [connection](std::string_view name) {
+        return xcb_intern_atom(connection, 0, uint16_t(name.size()), name.data());
+    };
+    const xcb_intern_atom_cookie_t question = intern("_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_intern_atom_cookie_t answer = intern("_NET_FRAME_EXTENTS");
+    const auto questionAtom = owned(xcb_intern_atom_reply(connection, question, nullptr));
+    const auto answerAtom = owned(xcb_intern_atom_reply(connection, answer, nullptr));
+    if (!questionAtom || !answerAtom)
+        return;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = questionAtom->atom;
+    xcb_send_event(connection, 0, xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+    asked_ = Question{window, answerAtom->atom};
+}
+
+std::optional<QMargins> WindowFrame::promisedFrame() const
+{
+    xcb_connection_t* connection = x11();
+    if (!asked_ || !connection || xcb_window_t(window_.winId()) != asked_->window)
+        return {};
+    const auto reply = owned(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, asked_->window, asked_->answer, XCB_ATOM_CARDINAL, 0, 4), nullptr));
+    if (!reply || reply->type != XCB_ATOM_CARDINAL || reply->format != 32 ||
+        xcb_get_property_value_length(reply.get()) != 16)
+        return {};
+    const auto* sides = static_cast<const uint32_t*>(xcb_get_property_value(reply.get())); // left, right, top, bottom
+    return QMargins(int(sides[0]), int(sides[2]), int(sides[1]), int(sides[3]));
+}
+
+void WindowFrame::shrinkTo(QMargins frame)
+{
+    const QMargins more = frame - margins_;
+    margins_ = frame;
+    apply();
+    events_.framed(more);
+}
+
 bool WindowFrame::eventFilter(QObject* watched, QEvent* event)
 {
     QWindow* handle = window_.windowHandle();
+    // Polished once, before the window and its controls are first shown: each is laid out once.
+    if (watched == &window_ && event->type() == QEvent::Polish && !known())
+        if (const std::optional<QMargins> frame = promisedFrame(); frame && !frame->isNull())
+            shrinkTo(*frame);
     if (watched == &window_ && event->type() == QEvent::Show)
         handle->installEventFilter(this);
     if (watched != handle || !handle->isExposed())
@@ -101,12 +176,9 @@ void WindowFrame::adoptMargins()
     const QMargins margins = window_.windowHandle()->frameMargins();
     if (margins.isNull())
         return;
-    const bool first = !known();
+    if (!std::exchange(exposed_, true) && margins != margins_)
+        shrinkTo(margins);
     margins_ = margins;
-    if (first) {
-        apply();
-        events_.framed(margins);
-    }
 }
 
 } // namespace rt

@@ -1,12 +1,15 @@
 #pragma once
 // A top-level window's place and size on the screen: in twips, the window manager's frame included.
 //
-// The frame's thickness is known only once the window is on the screen. Until then the window is
-// as large as its outer size; then it shrinks by the frame.
+// The frame's thickness is known for sure only once the window is on the screen. An X11 window
+// manager can tell it before: the window asks as soon as it is made, and shrinks by the frame before
+// it is first shown. Otherwise, or if the frame comes out otherwise, the window is as large as its
+// outer size until it is on the screen, and then shrinks by the frame.
 #include <QMargins>
 #include <QObject>
 #include <QRectF>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -15,8 +18,8 @@ namespace rt {
 class WindowFrame : public QObject {
 public:
     struct Events {
-        // The window has just shrunk by its frame.
-        std::function<void(QMargins frame)> framed;
+        // The window has just shrunk by `more` of its frame, which it had not taken into account.
+        std::function<void(QMargins more)> framed;
         // The window has come onto the screen, or a part of it has been uncovered.
         std::function<void()> exposed;
     };
@@ -34,6 +37,10 @@ public:
     // Whether the learner can drag the window's borders.
     void setSizable(bool on);
 
+    // Asks the window manager what frame it will give the window. Once the window's kind is settled:
+    // the window gets its own on the display now.
+    void askForFrame();
+
     // Whether the frame has been taken into account.
     bool known() const { return !margins_.isNull(); }
 
@@ -44,11 +51,19 @@ private:
     QRect outerPixels() const;
     void apply();
     void adoptMargins();
+    void shrinkTo(QMargins frame);
+    std::optional<QMargins> promisedFrame() const;
 
     QWidget& window_;
     Events events_;
     float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     QMargins margins_;
+    bool exposed_ = false;
+    // The window that asked, and the name of the property in which the answer comes.
+    struct Question {
+        quint32 window, answer;
+    };
+    std::optional<Question> asked_;
     bool centred_ = true;
     bool sizable_ = false;
 };

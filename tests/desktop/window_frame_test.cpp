@@ -1,0 +1,45 @@
+// A form's frame, as a real window manager gives it.
+#include <QResizeEvent>
+
+#include "runtime/controls/form.h"
+#include "runtime/controls/textbox.h"
+#include "runtime/graphics/screen.h"
+
+namespace {
+
+class Resizes : public QObject {
+public:
+    explicit Resizes(QWidget& widget) { widget.installEventFilter(this); }
+    QList<QSize> sizes;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            sizes.append(static_cast<QResizeEvent*>(event)->size());
+        return false;
+    }
+};
+
+// The window manager tells the frame before the window is shown: a layout in a scale of the
+// client area's is made once, at its final size, and the frame stands where it was put.
+TEST(WindowFrame, AFormThatIsToldItsFrameLaysOutOnceAndStandsWhereItWasPut)
+{
+    rt::Form form;
+    form.Move(1500, 1200, 6000, 4500);
+    form.Scale(0, 0, 100, 100);
+    rt::TextBox box{form, u"Text1"_s, -1, true};
+    box.Move(10, 10, 50, 50);
+    const Resizes resizes(*box.widget());
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTest::qWait(200); // for any late word from the window manager
+
+    EXPECT_EQ(resizes.sizes.size(), 1);
+    EXPECT_EQ(box.widget()->geometry(), form.toPixelRect(10, 10, 50, 50));
+    const QMargins frame = form.windowHandle()->frameMargins();
+    const QRect outer = form.geometry() + frame;
+    EXPECT_EQ(outer, QRect(100, 80, 400, 300)) << frame.left() << ' ' << frame.top();
+}
+
+} // namespace
