@@ -139,7 +139,10 @@ std::optional<QMargins> WindowFrame::promisedFrame() const
         xcb_get_property_value_length(reply.get()) != 16)
         return {};
     const auto* sides = static_cast<const uint32_t*>(xcb_get_property_value(reply.get())); // left, right, top, bottom
-    return QMargins(int(sides[0]), int(sides[2]), int(sides[1]), int(sides[3]));
+    // In the display's pixels, which Qt may scale.
+    const qreal ratio = window_.devicePixelRatioF();
+    const auto side = [ratio](uint32_t pixels) { return qRound(pixels / ratio); };
+    return QMargins(side(sides[0]), side(sides[2]), side(sides[1]), side(sides[3]));
 }
 
 void WindowFrame::shrinkTo(QMargins frame)
