@@ -5,6 +5,7 @@
 #include <QLibraryInfo>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTranslator>
@@ -71,11 +72,40 @@ private:
     }
 };
 
+// The system's colours, which no form's colours show through.
+QPalette systemColours()
+{
+    QPalette colours = QApplication::palette();
+    colours.setResolveMask(~QPalette::ResolveMask(0));
+    return colours;
+}
+
 // The classic style, but for the overflow button that every menu bar makes at once and seldom
-// shows: its icon is drawn rather than read.
+// shows: its icon is drawn rather than read. And the scroll bars of a text box or a list, and the
+// corner between two of them, keep the system's colours whatever the colours of the form round them.
 class ApplicationStyle : public QProxyStyle {
 public:
     ApplicationStyle() : QProxyStyle(newClassicStyle()) {}
+
+    void polish(QWidget* widget) override
+    {
+        QProxyStyle::polish(widget);
+        if (qobject_cast<QScrollBar*>(widget))
+            widget->setPalette(systemColours());
+    }
+    using QProxyStyle::polish;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element != PE_PanelScrollAreaCorner) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        QStyleOption corner = *option;
+        corner.palette = systemColours();
+        QProxyStyle::drawPrimitive(element, &corner, painter, widget);
+    }
 
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
     {

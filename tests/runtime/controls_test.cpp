@@ -1,4 +1,5 @@
 // The runtime's control semantics that every lesson relies on.
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -309,6 +310,31 @@ TEST(Runtime, OLEDragRaisesOLEStartDragAtOnce)
 } // namespace
 
 namespace {
+
+// A text box's scroll bars, and the corner between them, do not take the colour of the form.
+TEST(Runtime, AControlsScrollBarsKeepTheSystemsColoursOnAColouredForm)
+{
+    rt::Form form;
+    form.setBackColor(0x00FF00);
+    rt::TextBox box{form, u"Text1"_s, -1, true, rt::vbBoth};
+    box.Move(0, 0, 3000, 2000);
+    form.Show();
+    auto& editor = *static_cast<QAbstractScrollArea*>(box.widget());
+    const QScrollBar& across = *editor.horizontalScrollBar();
+    const QScrollBar& down = *editor.verticalScrollBar();
+    const QImage shown = editor.grab().toImage();
+    const QRect corner(down.mapTo(&editor, QPoint(0, down.height())), QSize(down.width(), across.height()));
+    const auto greenIn = [&shown](const QRect& area) {
+        int green = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                green += shown.pixelColor(x, y) == QColor(0, 255, 0);
+        return green;
+    };
+    for (const QWidget* part : {static_cast<const QWidget*>(&across), static_cast<const QWidget*>(&down)})
+        EXPECT_EQ(greenIn({part->mapTo(&editor, QPoint()), part->size()}), 0);
+    EXPECT_EQ(greenIn(corner), 0);
+}
 
 // The lessons' style draws a long scroll bar's patterned track in parts: the pixels are Qt's own.
 TEST(Runtime, ALongScrollBarLooksAsInTheClassicStyle)
