@@ -10,10 +10,9 @@ class DropDown : public QComboBox {
 public:
     explicit DropDown(QWidget* parent);
 
-    // Lets the learner type, which neither adds an item nor chooses one.
-    QLineEdit* addEditArea();
-    // Adds the edit area only when the box first takes the focus or is asked for it, and then
-    // calls `added`. For a box that stays out of sight: the edit area is the costliest part of it.
+    // The edit area lets the learner type, which neither adds an item nor chooses one. It is added
+    // only when the box first takes the focus or is asked for it, and then `added` is called. For
+    // a box that stays out of sight: the edit area is the costliest part of it.
     void addEditAreaOnFocus(std::function<void(QLineEdit*)> added);
     // The edit area, added now if it was waiting for the focus.
     QLineEdit* editArea();
@@ -28,6 +27,8 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    QLineEdit* addEditArea();
+
     std::function<void(QLineEdit*)> editAreaAdded_;
     mutable bool sizeHinted_ = false;
 };

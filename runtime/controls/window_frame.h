@@ -41,13 +41,12 @@ public:
     // the window gets its own on the display now.
     void askForFrame();
 
-    // Whether the frame has been taken into account.
-    bool known() const { return !margins_.isNull(); }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Whether the frame has been taken into account.
+    bool known() const { return !margins_.isNull(); }
     QRect outerPixels() const;
     void apply();
     void adoptMargins();
