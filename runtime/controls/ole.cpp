@@ -179,7 +179,7 @@ void OLE::DoVerb(int verb)
     if (!object_)
         raise(ErrorNumber::NoObject);
     if (verb < vbOLEOpen || verb >= ObjectVerbsCount())
-        raise(ErrorNumber::InvalidCall, u"動詞 %1 は、このオブジェクトでは動作しません。"_s.arg(verb));
+        raise(ErrorNumber::InvalidCall, u"このオブジェクトでは動詞 %1 を実行できません。"_s.arg(verb));
     if (AppIsRunning()) {
         server_.bringToFront();
         return;

@@ -19,7 +19,7 @@ QString errorMessage(ErrorNumber number)
     case ErrorNumber::PermissionDenied: return u"アクセスが拒否されました。"_s;
     case ErrorNumber::PathNotFound: return u"パスが見つかりません。"_s;
     case ErrorNumber::NoLinkPartner: return u"DDE の開始に応答するアプリケーションがありません。"_s;
-    case ErrorNumber::LinkRefused: return u"相手のアプリケーションは、DDE のメソッドまたは操作を実行しません。"_s;
+    case ErrorNumber::LinkRefused: return u"相手のアプリケーションは、DDE のメソッドまたは操作を実行できません。"_s;
     case ErrorNumber::LinkTimeout: return u"DDE の応答を待つ間にタイムアウトになりました。"_s;
     case ErrorNumber::NoLink: return u"DDE のリンクが開かれていないのに、DDE のメソッドが呼び出されました。"_s;
     case ErrorNumber::InvalidFileFormat: return u"ファイルの形式が正しくありません。"_s;

@@ -11,7 +11,10 @@
 namespace rt {
 namespace {
 
-[[noreturn]] void fail(const QString& what) { raise(ErrorNumber::CannotActivateObject, kPaintClassTitle + what); }
+[[noreturn]] void fail(const QString& what)
+{
+    raise(ErrorNumber::CannotActivateObject, u"[%1] のアプリケーション%2"_s.arg(kPaintClassTitle, what));
+}
 
 } // namespace
 
