@@ -25,10 +25,6 @@ DirListBoxLesson::DirListBoxLesson() : TargetLesson({.controlName = u"DirListBox
     });
 }
 
-void DirListBoxLesson::InitDemoTargets()
-{
-    for (int t = 0; t < 3; ++t)
-        target(t).Refresh();
-}
+void DirListBoxLesson::InitDemoTargets() { rt::refreshEach({Dir10, Dir20[0], Dir20[1]}); }
 
 } // namespace lessons

@@ -19,10 +19,6 @@ FileListBoxLesson::FileListBoxLesson() : TargetLesson({.controlName = u"FileList
     });
 }
 
-void FileListBoxLesson::InitDemoTargets()
-{
-    for (int t = 0; t < 3; ++t)
-        target(t).Refresh();
-}
+void FileListBoxLesson::InitDemoTargets() { rt::refreshEach({File10, File20[0], File20[1]}); }
 
 } // namespace lessons

@@ -1,9 +1,11 @@
 #include "runtime/controls/folder_list.h"
 
 #include <QMouseEvent>
+#include <optional>
 #include <utility>
 
 #include "runtime/controls/list_view.h"
+#include "runtime/language/errors.h"
 #include "runtime/language/folders.h"
 
 namespace rt {
@@ -62,6 +64,21 @@ bool FolderList::show(QStringList texts)
         return false;
     items().assign(std::move(texts));
     return true;
+}
+
+void refreshEach(std::initializer_list<std::reference_wrapper<FolderList>> lists)
+{
+    std::optional<RuntimeError> first;
+    for (FolderList& list : lists) {
+        try {
+            list.Refresh();
+        } catch (const RuntimeError& error) {
+            if (!first)
+                first = error;
+        }
+    }
+    if (first)
+        throw *first;
 }
 
 } // namespace rt

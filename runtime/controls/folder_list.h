@@ -5,6 +5,8 @@
 // The first Refresh reads the program's current folder, so that a folder that can't be read is an
 // error (70 or 76) of the handler that asked. After an error the list keeps what it showed.
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
 
 #include "runtime/controls/list_control.h"
 
@@ -31,5 +33,9 @@ private:
     ListView* view_;
     std::filesystem::path folder_;
 };
+
+// Refreshes every list, also those after one that fails, and then raises the first error: lists
+// that are filled together show one error box, and each shows what it could read by itself.
+void refreshEach(std::initializer_list<std::reference_wrapper<FolderList>> lists);
 
 } // namespace rt

@@ -1,6 +1,7 @@
 // Where the DirListBox, DriveListBox and FileListBox lessons depart from the framework.
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <unistd.h>
 
 #include "lessons/lists/dirlistbox_lesson.h"
 #include "lessons/lists/drivelistbox_lesson.h"
@@ -101,4 +102,39 @@ TEST(FolderLessons, OpenAfterOneErrorBoxWhenTheirFolderHasGone)
     start(lessons::DirListBoxLesson(), 1);
     start(lessons::FileListBoxLesson(), 1);
     start(lessons::DriveListBoxLesson(), 0);
+}
+
+TEST(FolderLessons, OpenAfterOneErrorBoxWithTheWayUpInEveryListWhenTheirFolderIsClosed)
+{
+    const CurrentFolder folder{"closed/", "open/"};
+    std::filesystem::current_path("closed");
+    const int depth = int(std::distance(folder.path.begin(), folder.path.end())) + 1;
+    const auto start = [](fw::LessonWindow& lesson) {
+        MessageBoxes boxes;
+        std::filesystem::permissions(".", std::filesystem::perms::none);
+        const uid_t user = geteuid();
+        EXPECT_EQ(seteuid(user == 0 ? 65534 : user), 0); // nothing is closed to root
+        lesson.Show();
+        EXPECT_EQ(seteuid(user), 0);
+        std::filesystem::permissions(".", std::filesystem::perms::owner_all);
+        EXPECT_EQ(boxes.shown.size(), 1);
+        EXPECT_TRUE(boxes.lastIsError(70));
+    };
+    lessons::DirListBoxLesson dirs;
+    start(dirs);
+    for (const rt::DirListBox* list : {&dirs.Dir10, &dirs.Dir20[0], &dirs.Dir20[1]}) {
+        EXPECT_EQ(list->ListCount(), depth) << list->fullName().toStdString();
+        EXPECT_EQ(list->List(depth - 1), u"closed"_s);
+    }
+    lessons::FileListBoxLesson files;
+    start(files);
+
+    // The way up leads out, in the last list as in the first.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dirs));
+    auto* view = qobject_cast<QAbstractItemView*>(dirs.Dir20[1].widget());
+    const QModelIndex parent = view->model()->index(depth - 2, 0);
+    view->scrollTo(parent);
+    QTest::mouseDClick(dirs.windowHandle(), Qt::LeftButton, {},
+                       view->viewport()->mapTo(&dirs, view->visualRect(parent).center()));
+    EXPECT_EQ(dirs.Dir20[1].List(depth), u"open"_s);
 }
