@@ -160,8 +160,13 @@ bool WindowFrame::eventFilter(QObject* watched, QEvent* event)
     if (watched == &window_ && event->type() == QEvent::Polish && !known())
         if (const std::optional<QMargins> frame = promisedFrame(); frame && !frame->isNull())
             shrinkTo(*frame);
-    if (watched == &window_ && event->type() == QEvent::Show)
+    if (watched == &window_ && event->type() == QEvent::Show) {
         handle->installEventFilter(this);
+        // While the window was hidden, an event loop (a message box of Load's) may have handed it
+        // the display's late reports of where it had been: it goes on the screen where it was put.
+        if (!std::exchange(shown_, true))
+            apply();
+    }
     if (watched != handle || !handle->isExposed())
         return false;
     if (event->type() == QEvent::Expose || event->type() == QEvent::Move || event->type() == QEvent::FocusIn)

@@ -57,6 +57,7 @@ private:
     Events events_;
     float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     QMargins margins_;
+    bool shown_ = false;
     bool exposed_ = false;
     // The window that asked, and the name of the property in which the answer comes.
     struct Question {

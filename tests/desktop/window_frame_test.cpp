@@ -1,9 +1,18 @@
 // A form's frame, as a real window manager gives it.
+#include <QApplication>
 #include <QResizeEvent>
+#include <QThread>
+#include <QTimer>
 
 #include "runtime/controls/form.h"
 #include "runtime/controls/textbox.h"
+#include "runtime/events/msgbox.h"
 #include "runtime/graphics/screen.h"
+
+inline void PrintTo(const QRect& r, std::ostream* os)
+{
+    *os << r.x() << ',' << r.y() << ' ' << r.width() << 'x' << r.height();
+}
 
 namespace {
 
@@ -40,6 +49,27 @@ TEST(WindowFrame, AFormThatIsToldItsFrameLaysOutOnceAndStandsWhereItWasPut)
     const QMargins frame = form.windowHandle()->frameMargins();
     const QRect outer = form.geometry() + frame;
     EXPECT_EQ(outer, QRect(100, 80, 400, 300)) << frame.left() << ' ' << frame.top();
+}
+
+// A box that Load shows keeps the event loop running while the window is not yet on the screen:
+// the display's late reports of places that the window no longer has must not move it.
+TEST(WindowFrame, AFormWhoseLoadShowsABoxOpensCentred)
+{
+    rt::Form form;
+    form.Load = [] {
+        QTimer::singleShot(500, [] { QApplication::activeModalWidget()->close(); });
+        rt::MsgBox(u"Load"_s);
+    };
+    form.setHeight(6000);
+    form.setWidth(7500);
+    QThread::msleep(300); // as long as a lesson takes to lay itself out, for the window manager's word
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTest::qWait(200);
+
+    const QRect outer = form.geometry() + form.windowHandle()->frameMargins();
+    const QSize screen = form.screen()->size();
+    EXPECT_EQ(outer, QRect((screen.width() - 500) / 2, (screen.height() - 400) / 2, 500, 400));
 }
 
 } // namespace
