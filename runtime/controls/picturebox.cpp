@@ -2,7 +2,6 @@
 
 #include <QFrame>
 #include <QPainter>
-#include <utility>
 
 #include "runtime/controls/click_widget.h"
 
@@ -48,14 +47,13 @@ PictureBox::PictureBox(Container& parent, const QString& name, int index) : Cont
     });
 }
 
-// A box of unchanged Width and Height gets other pixels when its form is fitted into the window
-// manager's frame. A user scale still spans the box then.
+// A user scale names the corners of the box: it spans the box at every size, whether its Width and
+// Height change or its form is fitted into the window manager's frame. A fixed unit keeps its size.
 void PictureBox::applyGeometry()
 {
     const QSize before = surfaceSize();
     Control::applyGeometry();
-    if (std::exchange(placedSize_, QSizeF(Width(), Height())) == QSizeF(Width(), Height()))
-        setCoordinates(coordinates().refitted(before, surfaceSize()));
+    setCoordinates(coordinates().refitted(before, surfaceSize()));
 }
 
 Surface::Look PictureBox::surfaceLook() const { return {BackColor(), ForeColor(), widget()->font()}; }

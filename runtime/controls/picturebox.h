@@ -21,8 +21,6 @@ private:
     void surfaceChanged() override;
     Contents linkContents() const override { return Picture().image(); }
     void setLinkContents(const Contents& contents) override { setPicture(rt::Picture(std::get<QImage>(contents))); }
-
-    QSizeF placedSize_; // Width and Height as the widget last got them
 };
 
 } // namespace rt

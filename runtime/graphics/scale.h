@@ -16,7 +16,8 @@ enum ScaleModes {
     vbCentimeters = 7,
 };
 
-// A unit keeps the size it was given: an area that grows afterwards spans more units.
+// A unit keeps the size it was given: an area that grows afterwards spans more units, unless its
+// owner refits the scale to it.
 class CoordinateSystem {
 public:
     // A fixed unit (any mode but vbUser), with (0, 0) at the top left corner and y downwards.

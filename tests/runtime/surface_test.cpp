@@ -1,5 +1,6 @@
 // The drawing surface, by its pixels, on a picture box.
 #include <QPainter>
+#include <functional>
 
 #include "runtime/controls/picturebox.h"
 #include "runtime/graphics/screen.h"
@@ -162,8 +163,36 @@ TEST_F(SurfaceTest, ADrawingOutlastsResizing)
     box.setWidth(1);
     box.PSet({0, 0}, kBlue);
     box.setWidth(304);
-    box.PSet({1400, 100}, kRed);
-    EXPECT_EQ(painted(kRed), QRegion(180, 90, 1, 1) + QRegion(280, 90, 1, 1));
+    box.PSet({900, 100}, kRed);
+    EXPECT_EQ(painted(kRed), QRegion(180, 90, 1, 1) + QRegion(270, 90, 1, 1));
+}
+
+TEST_F(SurfaceTest, AUserScaleSpansTheBoxAtEverySizeAndAFixedUnitKeepsItsSize)
+{
+    const std::pair<std::function<void()>, QSize> resizes[] = {
+        {[&] { box.setHeight(24); }, {200, 20}},
+        {[&] { box.Move(0, 0, 104, 304); }, {100, 300}},
+        {[&] {
+             box.setWidth(1); // no area at all for a moment
+             box.setWidth(404);
+         },
+         {400, 300}},
+    };
+    for (const auto& [resize, area] : resizes) {
+        resize();
+        SCOPED_TRACE(area.width());
+        EXPECT_EQ(QRectF(box.ScaleLeft(), box.ScaleTop(), box.ScaleWidth(), box.ScaleHeight()),
+                  QRectF(0, 1000, 1000, -1000));
+        box.Cls();
+        box.PSet({500, 500}, kRed);
+        EXPECT_EQ(painted(kRed), QRegion(area.width() / 2, area.height() / 2, 1, 1));
+        EXPECT_EQ(colourAt(500, 500), kRed);
+        EXPECT_EQ(colourAt(999, 1), kBack);
+    }
+
+    box.setScaleMode(rt::vbPixels);
+    box.setHeight(54);
+    EXPECT_EQ(QSizeF(box.ScaleWidth(), box.ScaleHeight()), QSizeF(400, 50));
 }
 
 TEST_F(SurfaceTest, HugeAreasFontsAndTextsAreHandledAndSizesBeyondRefused)

@@ -211,6 +211,37 @@ TEST_F(PictureBoxLessonTest, APictureTravelsThroughACellToAnotherTargetAndToPict
     EXPECT_TRUE(drive.waitForStarts(1));
 }
 
+// "Excelの起動" flattens the targets while the method stays selected; its panel rows Ry and Cx are
+// read as the method's first two boxes.
+TEST_F(PictureBoxLessonTest, TheFlattenedTargetsStillDrawAndReadInTheMiddleOfTheBox)
+{
+    RunningWorksheet worksheet;
+    SampleDrive drive;
+    drive.addProgram(kSpreadsheet);
+    for (const auto& [method, first, second] : {std::tuple{u"Circle"_s, u"1"_s, u"1"_s},
+                                                {u"Line"_s, u"1"_s, u"1"_s},
+                                                {u"TextHeight"_s, u"国"_s, u"10"_s},
+                                                {u"Point"_s, u"500"_s, u"500"_s}}) {
+        SCOPED_TRACE(method.toStdString());
+        run(u"Cls"_s, 0);
+        selectMethod(method);
+        click(lesson.Command103);
+        ASSERT_EQ(boxOf(box(0)), (fw::Box{370, 250, 80, 20}));
+        panel.Text1.setText(first);
+        panel.Text2.setText(second);
+        const QImage clean = looks(0);
+        click(box(0));
+        if (method == u"Point"_s) {
+            const QColor middle = clean.pixelColor(clean.width() / 2, clean.height() / 2);
+            EXPECT_EQ(panel.Text3.Text(), rt::Text(std::int32_t(rt::RGB(middle.red(), middle.green(), middle.blue()))));
+        } else {
+            const QRect drawn = changedSince(clean, 0);
+            EXPECT_FALSE(drawn.isEmpty());
+            EXPECT_LE((drawn.center() - clean.rect().center()).manhattanLength(), 2);
+        }
+    }
+}
+
 TEST_F(PictureBoxLessonTest, NoEarlierPanelCoversTheLinkPanel)
 {
     RunningWorksheet worksheet;
