@@ -164,10 +164,6 @@ void TextBoxLesson::Command103_Click()
         return;
     fw::StartSpreadsheet();
     fw::openLink(Picture50, rt::vbLinkAutomatic);
-    // A link method that was chosen too early, or whose worksheet was closed, is still selected,
-    // and a click on its option would not select it again.
-    if (const fw::Method* method = SelectedMethod(); method && method->ownSelection)
-        runStep(&fw::Method::select);
 }
 
 void TextBoxLesson::ShowLinkPanel()

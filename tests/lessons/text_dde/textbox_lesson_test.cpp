@@ -30,7 +30,7 @@ struct TextBoxLesson : StartedLesson<lessons::TextBoxLesson> {
     }
 };
 
-TEST_F(TextBoxLinks, AMethodChosenTooEarlyWorksOnceExcelIsStarted)
+TEST_F(TextBoxLinks, AMethodChosenTooEarlyWorksOnceChosenAgainAfterTheStart)
 {
     const QString dragText = lesson.Text200.Text();
     selectMethod(u"LinkPoke"_s);
@@ -43,6 +43,11 @@ TEST_F(TextBoxLinks, AMethodChosenTooEarlyWorksOnceExcelIsStarted)
     for (const int starts : {1, 2}) {
         startExcel();
         EXPECT_TRUE(started(starts));
+        // The start links none of the targets: the method's own selection does.
+        click(lesson.Text20[0]);
+        EXPECT_TRUE(boxes.lastIsError(293));
+        selectMethod(u"LinkRequest"_s);
+        selectMethod(u"LinkPoke"_s);
         click(lesson.Text20[0]);
         EXPECT_EQ(sheet.cell(u"R1C1"_s), u"Text20(0)"_s);
         killAndReplaceWorksheet();
@@ -99,7 +104,14 @@ TEST_F(TextBoxLinks, AClickOnThePictureSendsItUnderLinkSendOnly)
     click(lesson.Picture50);
     EXPECT_TRUE(boxes.lastIsError(293));
 
+    // The start links Picture50 alone, and automatically, whichever method is still selected.
     startExcel();
+    EXPECT_EQ(lesson.Picture50.LinkMode(), rt::vbLinkAutomatic);
+    for (int t = 0; t < 3; ++t)
+        EXPECT_EQ(lesson.link(t).LinkMode(), rt::vbLinkNone) << t;
+
+    selectMethod(u"Drag"_s);
+    selectMethod(u"LinkSend"_s);
     click(lesson.Picture50);
     EXPECT_EQ(lesson.Picture50.LinkMode(), rt::vbLinkManual);
     EXPECT_TRUE(boxes.shown.empty());
