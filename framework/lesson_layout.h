@@ -1,7 +1,6 @@
 #pragma once
 // The values in which one lesson window differs from another. Places are in the window's 655 by
 // 510 units; the options inside the two frames are placed in twips.
-#include <map>
 #include <vector>
 
 #include "framework/box.h"
@@ -21,7 +20,6 @@ struct LessonLayout {
     Box methodFrame{50, 50, 130, 175};
     QString methodFrameCaption = u"メソッドの項目"_s;
     std::vector<OptionColumn> methodColumns{{1, 200, 1500}};
-    std::map<int, float> methodOptionWidths{}; // by option number, where not the column's
     Box usageFrame{200, 50, 130, 115};
     OptionColumn usageColumn{1, 200, 1600};
     int usageOptions = 4;

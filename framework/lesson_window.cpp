@@ -13,14 +13,14 @@ Box optionPlace(const OptionColumn& column, int number)
     return {column.left, 400 + 300 * float(number - column.first), column.width, 255};
 }
 
-Box methodOptionPlace(const LessonLayout& layout, int number)
+Box methodOptionPlace(const LessonLayout& layout, int number, const Method& method)
 {
     Box box{};
     for (const OptionColumn& column : layout.methodColumns)
         if (number >= column.first)
             box = optionPlace(column, number);
-    if (layout.methodOptionWidths.contains(number))
-        box.width = layout.methodOptionWidths.at(number);
+    if (method.optionWidth > 0)
+        box.width = method.optionWidth;
     return box;
 }
 
@@ -105,9 +105,12 @@ void LessonWindow::setMethods(std::vector<Method> methods)
     methods_ = std::move(methods);
     QWidget* previous = Option31.widget();
     for (int number = 1; number <= int(methods_.size()); ++number) {
+        Method& method = methods_[number - 1];
         rt::OptionButton& option = methodOptions_.emplace_back(Frame1, u"Option%1"_s.arg(number));
-        place(option, methodOptionPlace(layout_, number));
-        option.setCaption(methods_[number - 1].name);
+        if (method.option)
+            method.option->option_ = &option;
+        place(option, methodOptionPlace(layout_, number, method));
+        option.setCaption(method.name);
         option.setForeColor(0x80000008);
         option.setValue(number == 1);
         option.Click = [this, number] { selectMethod(number); };

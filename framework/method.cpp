@@ -1,5 +1,7 @@
 #include "framework/method.h"
 
+#include <QtGlobal>
+
 namespace fw {
 namespace {
 
@@ -15,6 +17,19 @@ Method extended(Method method, Step Method::*step, Step next)
 }
 
 } // namespace
+
+rt::OptionButton& MethodOption::operator*() const
+{
+    Q_ASSERT_X(option_, "MethodOption", "the method list is not made yet");
+    return *option_;
+}
+
+Method Method::boundTo(MethodOption& handle) const
+{
+    Method method = *this;
+    method.option = &handle;
+    return method;
+}
 
 Method Method::thenOnSelect(std::function<void()> step) const { return extended(*this, &Method::select, step); }
 

@@ -11,15 +11,34 @@
 
 namespace rt {
 class Control;
-}
+class OptionButton;
+} // namespace rt
 
 namespace fw {
+
+// The option button of one method, wherever the method stands in the list: for a lesson that
+// reaches it from outside the method's own steps. The lesson keeps the handle, binds it to the
+// method (`Method::boundTo`), and `setMethods` fills it in.
+class MethodOption {
+public:
+    MethodOption() = default;
+    MethodOption(const MethodOption&) = delete;
+    MethodOption& operator=(const MethodOption&) = delete;
+
+    rt::OptionButton& operator*() const;
+    rt::OptionButton* operator->() const { return &**this; }
+
+private:
+    friend class LessonWindow;
+    rt::OptionButton* option_ = nullptr;
+};
 
 struct Method {
     QString name; // the option's caption
     QStringList usages = {u"基本"_s};
     Lines explanation{};
     QString closingLine = u"   "_s; // ends the explanation
+    float optionWidth = 0;          // in twips, where the column's width does not suit the caption
 
     // Choosing the method selects usage 1, runs ResetDemo, captions the usages, runs `select`
     // (its panel, its set-up) and shows the explanation.
@@ -36,6 +55,10 @@ struct Method {
     std::function<void(int usage, rt::Control& source, QPointF at)> dragDrop{}; // on the background
     std::function<void(int target)> oleStartDrag{};
 
+    MethodOption* option = nullptr; // see boundTo
+
+    // The method, with its option handed to `handle` once the list is made.
+    Method boundTo(MethodOption& handle) const;
     // A ready method with a lesson's own step after the method's.
     Method thenOnSelect(std::function<void()> step) const;
     Method thenOnUsage(std::function<void(int usage)> step) const;

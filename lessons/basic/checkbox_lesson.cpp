@@ -5,11 +5,6 @@
 #include "runtime/services/help.h"
 
 namespace lessons {
-namespace {
-
-constexpr int kMoveOption = 2; // the one method that stands out in the list, in grey
-
-} // namespace
 
 CheckBoxLesson::CheckBoxLesson()
     : TargetLesson({.controlName = u"CheckBox"_s, .headingLeft = 210, .usageFrame = {200, 50, 130, 120}})
@@ -25,14 +20,16 @@ CheckBoxLesson::CheckBoxLesson()
     };
     setMethods({
         fw::dragMethod(*this),
-        fw::moveMethod(*this, {.explanation = fw::moveTextNamingControls()}).thenOnRun(resetWholeArray),
+        fw::moveMethod(*this, {.explanation = fw::moveTextNamingControls()})
+            .thenOnRun(resetWholeArray)
+            .boundTo(moveOption_),
         fw::oleDragMethod(*this, {.explanation = fw::oleDragTextSpaced()}),
         fw::refreshMethod(*this, {.explanation = checkBoxRefreshText()}),
         fw::setFocusMethod(*this),
         fw::showWhatsThisMethod(*this).thenOnSelect([this] { Check10.ShowWhatsThis(); }),
         fw::zOrderMethod(*this),
     });
-    Option(kMoveOption).setBackColor(0xC0C0C0);
+    moveOption_->setBackColor(0xC0C0C0); // the one method that stands out in the list
 }
 
 void CheckBoxLesson::InitDemoTargets() { rt::setHelpFile(u"C:\\WINDOWS\\HELP\\Windows.hlp"_s); }

@@ -17,6 +17,9 @@ public:
 
 protected:
     void InitDemoTargets() override;
+
+private:
+    fw::MethodOption moveOption_;
 };
 
 } // namespace lessons

@@ -31,7 +31,6 @@ FormLesson::FormLesson()
           .headingLeft = 240,
           .methodFrame = {20, 50, 210, 260},
           .methodColumns = {{1, 200, 1250}, {12, 1500, 1500}},
-          .methodOptionWidths = {{20, 1600}},
           .usageFrame = {240, 50, 125, 115},
           .resetButtonLeft = 450,
       })

@@ -144,7 +144,7 @@ fw::Method showMethod(FormLesson& lesson)
 
 fw::Method whatsThisModeMethod(FormLesson& lesson)
 {
-    fw::Method method{.name = u"WhatsThisMode"_s, .explanation = whatsThisModeText()};
+    fw::Method method{.name = u"WhatsThisMode"_s, .explanation = whatsThisModeText(), .optionWidth = 1600};
     method.run = [&lesson](int, int) { lesson.WhatsThisMode(); };
     return method;
 }

@@ -37,7 +37,9 @@ void ListBoxLesson::Form1_Load()
 void ListBoxLesson::Command101_Click()
 {
     FilledListLesson::Command101_Click();
-    Option(1).setValue(false);
+    // Nothing stays selected. Clearing an option raises nothing.
+    for (int number = 1; number <= int(methods().size()); ++number)
+        Option(number).setValue(false);
     Option31.setValue(false);
     FillDemoLists();
 }

@@ -20,7 +20,6 @@ OLELesson::OLELesson()
           .methodFrame = {20, 50, 205, 290},
           .methodFrameCaption = u"その他"_s,
           .methodColumns = {{1, 100, 1250}, {14, 1500, 1500}},
-          .methodOptionWidths = {{3, 1350}, {12, 1550}, {13, 1400}},
           .usageFrame = {235, 50, 115, 115},
           .usageColumn = {1, 100, 1450},
       })
@@ -117,7 +116,7 @@ fw::Method OLELesson::copyMethod()
 
 fw::Method OLELesson::createEmbedMethod()
 {
-    fw::Method method{.name = u"CreateEmbed"_s, .explanation = ole_texts::createEmbedText()};
+    fw::Method method{.name = u"CreateEmbed"_s, .explanation = ole_texts::createEmbedText(), .optionWidth = 1350};
     method.select = [this] {
         OLE10.setSourceDoc(kSourceDocument);
         OLE10.setClass(rt::kPaintClass);
@@ -200,13 +199,15 @@ fw::Method OLELesson::pasteMethod()
 
 fw::Method OLELesson::pasteSpecialDlgMethod()
 {
-    return plainMethod(u"PasteSpecialDlg"_s, ole_texts::pasteSpecialDlgText(), &rt::OLE::PasteSpecialDlg)
-        .thenOnSelect([this] { showPasteColumns(); });
+    fw::Method method = plainMethod(u"PasteSpecialDlg"_s, ole_texts::pasteSpecialDlgText(), &rt::OLE::PasteSpecialDlg)
+                            .thenOnSelect([this] { showPasteColumns(); });
+    method.optionWidth = 1550;
+    return method;
 }
 
 fw::Method OLELesson::readFromFileMethod()
 {
-    fw::Method method{.name = u"ReadFromFile"_s, .explanation = ole_texts::readFromFileText()};
+    fw::Method method{.name = u"ReadFromFile"_s, .explanation = ole_texts::readFromFileText(), .optionWidth = 1400};
     method.select = [this] { showColumns({u"1"_s, u"1"_s}); };
     method.run = [this](int t, int) {
         FileNumber = rt::CInt(panel.Text1.Text());

@@ -9,10 +9,6 @@
 namespace lessons {
 namespace {
 
-// The methods that also answer an event of another control.
-constexpr int kLinkSendOption = 5;
-constexpr int kRefreshOption = 8;
-
 void useHelpFile(const QString& name) { rt::setHelpFile(u"C:\\WINDOWS\\HELP\\"_s + name); }
 
 } // namespace
@@ -31,10 +27,10 @@ TextBoxLesson::TextBoxLesson() : TextLinkLesson(u"TextBox"_s, 30)
         linkExecute(),
         linkPoke(),
         linkRequest(),
-        linkSend(),
+        linkSend().boundTo(linkSendOption_),
         fw::moveMethod(*this, {.explanation = fw::moveTextNamingControls()}),
         oleDrag(),
-        refresh(),
+        refresh().boundTo(refreshOption_),
         fw::setFocusMethod(*this, {.explanation = textBoxSetFocusText()}),
         showWhatsThis(),
         fw::zOrderMethod(*this, {.explanation = textBoxZOrderText()}),
@@ -102,7 +98,7 @@ fw::Method TextBoxLesson::oleDrag()
 fw::Method TextBoxLesson::refresh()
 {
     Paint = [this] {
-        if (!Option(kRefreshOption).Value())
+        if (!refreshOption_->Value())
             return;
         // The count starts over rather than overflow: closing the error box would raise Paint again.
         PointX = rt::Integer::from(PointX.value() % 32767 + 1);
@@ -232,7 +228,7 @@ fw::Method TextBoxLesson::linkRequest()
 fw::Method TextBoxLesson::linkSend()
 {
     Picture50.Click = [this] {
-        if (Option(kLinkSendOption).Value())
+        if (linkSendOption_->Value())
             Picture50.LinkSend();
     };
     return fw::linkMethod(*this, u"LinkSend"_s, textBoxLinkSendText(), nullptr).thenOnSelect([this] {

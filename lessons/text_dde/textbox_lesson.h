@@ -36,6 +36,7 @@ private:
     void exchangeWithCell(int t, void (rt::Link::*method)());
     void writeWhileCounting(int t, int usage);
 
+    fw::MethodOption linkSendOption_, refreshOption_; // their events come from other controls
     bool excelStarted_ = false;
 };
 

@@ -8,13 +8,13 @@ namespace {
 
 struct TwoColumnLesson : fw::LessonWindow {
     QStringList log;
+    fw::MethodOption plain;
 
     TwoColumnLesson()
         : LessonWindow({
               .controlName = u"Test"_s,
               .methodFrame = {20, 50, 210, 260},
               .methodColumns = {{1, 100, 1250}, {3, 1500, 1500}},
-              .methodOptionWidths = {{2, 1350}},
           })
     {
         const fw::Method usual{
@@ -26,7 +26,7 @@ struct TwoColumnLesson : fw::LessonWindow {
         };
         setMethods({
             usual.thenOnSelect([this] { log << u"more"_s; }),
-            {.name = u"Plain"_s},
+            fw::Method{.name = u"Plain"_s, .optionWidth = 1350}.boundTo(plain),
             {.name = u"Refusing"_s, .ownSelection = [this] { log << u"refused"_s; }},
         });
     }
@@ -45,6 +45,13 @@ TEST_F(MethodList, OptionsStandInTheLayoutsColumnsAndComeFirstForTheTabKey)
     for (int number = 1; number <= 3; ++number)
         EXPECT_EQ(boxOf(lesson.Option(number)), places[number - 1]) << number;
     EXPECT_TRUE(lesson.Option(1).widget()->hasFocus());
+}
+
+TEST_F(MethodList, AHandleBoundToAMethodIsThatMethodsOption)
+{
+    EXPECT_EQ(lesson.plain->Caption(), u"Plain"_s);
+    click(*lesson.plain);
+    EXPECT_EQ(lesson.SelectedMethod()->name, u"Plain"_s);
 }
 
 TEST_F(MethodList, AnOwnSelectionReplacesTheUsualOrder)
