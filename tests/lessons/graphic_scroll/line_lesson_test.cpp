@@ -46,8 +46,8 @@ TEST_F(LineLesson, OpensInRefreshWithItsCounterPanel)
 TEST_F(LineLesson, OnlyTheTickedLabelsStartADemonstration)
 {
     const QColor crossing = atCrossing();
-    for (int k : {1, 2}) {
-        click(lesson.Option(k));
+    for (const QString& method : {u"Refresh"_s, u"ZOrder"_s}) {
+        selectMethod(method);
         clickAt(lesson, 485, 250); // on all three lines
         clickAt(lesson, 420, 275); // on Line10 alone
         clickAt(lesson, 100, 300); // the window's background
@@ -94,7 +94,7 @@ TEST_F(LineLesson, RefreshTurnsTheLineGreenAndShowsItAtTheSplit)
 
 TEST_F(LineLesson, ZOrderRestacksTheLinesWithoutMovingThem)
 {
-    click(lesson.Option(2));
+    selectMethod(u"ZOrder"_s);
     EXPECT_EQ(lesson.Option31.Caption(), u"ZOrder 0"_s);
     EXPECT_FALSE(onScreen(lesson.panel.Text1));
     EXPECT_EQ(line(0).X2(), 600.0f);
@@ -116,7 +116,7 @@ TEST_F(LineLesson, ZOrderRestacksTheLinesWithoutMovingThem)
     }
     // Neither the reset nor a new selection restores the order, nor touches the usage frame.
     click(lesson.Command101);
-    click(lesson.Option(2));
+    selectMethod(u"ZOrder"_s);
     EXPECT_EQ(atCrossing(), rt::toQColor(kCyan));
     EXPECT_EQ(lesson.Frame2.Height(), 75.0f);
     EXPECT_EQ(lesson.Frame2.Width(), 125.0f);

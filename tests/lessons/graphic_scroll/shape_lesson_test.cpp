@@ -12,7 +12,6 @@ class ShapeLesson : public StartedLesson<lessons::ShapeLesson> {
 protected:
     rt::Shape& shape(int t) { return t == 0 ? lesson.Shape10 : lesson.Shape20[std::size_t(t) - 1]; }
     QPointF centre(int t) { return {shape(t).Left() + shape(t).Width() / 2, shape(t).Top() + shape(t).Height() / 2}; }
-    void selectMethod(int k) { click(lesson.Option(k)); }
     void expectHome(int t)
     {
         EXPECT_EQ(shape(t).Left(), 370.0f + 90.0f * float(t));
@@ -40,7 +39,7 @@ TEST_F(ShapeLesson, OpensInMoveWithTheMovePanel)
     EXPECT_TRUE(lesson.Text200.Text().contains(
         u"\r\n  (3) [XおよびY軸方向] の場合:各コントロールか各ラベルShape10、Shape20(0)、Shape20(1)をクリックします。\r\n"_s));
     // The same state after the reset button.
-    click(lesson.Option(3));
+    selectMethod(u"ZOrder"_s);
     click(lesson.Command101);
     EXPECT_EQ(lesson.SelectedMethod()->name, u"Move"_s);
     expectHome(0);
@@ -92,7 +91,7 @@ TEST_F(ShapeLesson, ResetUsageBringsShape10ToThePressAndHomeOnTheClick)
 
 TEST_F(ShapeLesson, ZOrderChangesWhichShapeIsSeenWhereAllThreeOverlap)
 {
-    selectMethod(3);
+    selectMethod(u"ZOrder"_s);
     EXPECT_EQ(shape(1).Left(), 390.0f);
     EXPECT_EQ(shape(2).Top(), 240.0f);
     EXPECT_EQ(shape(0).Width(), 200.0f);
@@ -114,16 +113,16 @@ TEST_F(ShapeLesson, ZOrderChangesWhichShapeIsSeenWhereAllThreeOverlap)
         EXPECT_EQ(shownColour(lesson, x, y), rt::toQColor(s.seen)) << (lesson.*s.label).Name().toStdString();
     }
     // A new selection puts them side by side and back on the pile in the order they had.
-    selectMethod(1);
+    selectMethod(u"Move"_s);
     expectHome(2);
-    selectMethod(3);
+    selectMethod(u"ZOrder"_s);
     runEventLoop();
     EXPECT_EQ(shownColour(lesson, x, y), rt::toQColor(kShape20_0));
 }
 
 TEST_F(ShapeLesson, RefreshShowsTheNewColourAtTheSplitOnlyWhenUsed)
 {
-    click(lesson.Option(2));
+    selectMethod(u"Refresh"_s);
     const QPointF at = centre(0);
     struct Case {
         int usage;
