@@ -26,6 +26,7 @@ private:
 
     DropDown* dropDown_;
     QString text_;
+    bool showing_ = false; // the widget's own changes of the edit area, not the learner's
 };
 
 } // namespace rt

@@ -20,6 +20,10 @@ public:
     QWidget& widget() override { return *this; }
 
 protected:
+    // Every change of the text but showText's is the learner's, however it came: keys, a paste,
+    // a drop, an input method, a screen reader or an on-screen keyboard.
+    bool showing_ = false;
+
     void mousePressEvent(QMouseEvent* event) override
     {
         QtEditor::mousePressEvent(event);
@@ -46,12 +50,16 @@ class SingleLineEditor : public Editor<QLineEdit> {
 public:
     explicit SingleLineEditor(QWidget* parent) : Editor(parent)
     {
-        connect(this, &QLineEdit::textEdited, this, [this](const QString& text) { edited(text); });
+        connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+            if (!showing_)
+                edited(text);
+        });
     }
 
     QWidget& textArea() override { return *this; }
     void showText(const QString& text) override
     {
+        const QScopedValueRollback showing(showing_, true);
         setText(text);
         setCursorPosition(0);
     }
@@ -122,8 +130,6 @@ private:
         if (const int lastLine = document()->lineCount() - 1; verticalScrollBar()->value() > lastLine)
             verticalScrollBar()->setValue(lastLine);
     }
-
-    bool showing_ = false;
 };
 
 } // namespace

@@ -20,7 +20,8 @@ public:
     virtual bool isSelectedAt(QPoint pixel) = 0;
     virtual void removeSelection() = 0;
 
-    // What the learner does; the text has CR LF for its line ends.
+    // What the learner does. `edited` comes for every change of the text that showText did not
+    // make, typed or not; the text has CR LF for its line ends.
     std::function<void(const QString& text)> edited;
     std::function<void()> clicked;
 

@@ -171,6 +171,17 @@ TEST_F(ComboBoxTest, TextIsApartFromTheItems)
     expectText({});
 }
 
+// What a screen reader or an on-screen keyboard writes into the edit area is the Text, as typing is.
+TEST_F(ComboBoxTest, TheTextIsWhatTheEditAreaShowsHoweverItCameThere)
+{
+    QLineEdit& edit = *list.widget()->findChild<QLineEdit*>();
+    setTextAsScreenReader(edit, u"3"_s);
+    EXPECT_EQ(list.Text(), u"3"_s);
+    edit.setText(u"b"_s);
+    EXPECT_EQ(list.Text(), u"b"_s);
+    EXPECT_EQ(clicks, 0); // nothing was chosen
+}
+
 // A box that stays out of sight gets its edit area when it first takes the focus, as it was meant to be.
 TEST_F(ComboBoxTest, AnEditAreaMadeOnFocusShowsTheTextAndTakesTyping)
 {

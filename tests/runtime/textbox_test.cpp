@@ -1,7 +1,11 @@
 // A text box's Click, its held-back text, and when it gives and takes OLE drags. The offscreen
 // platform ends every drag at once: whole drags are tried in tests/desktop/.
 #include <QAbstractScrollArea>
+#include <QAccessible>
+#include <QClipboard>
 #include <QDropEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 
 #include "runtime/controls/textbox.h"
 #include "runtime/events/dispatch.h"
@@ -92,6 +96,46 @@ TEST_P(TextBoxOnForm, OnlyTheAutomaticDropModeTakesText)
     box.setOLEDropMode(rt::vbOLEDropAutomatic);
     EXPECT_NE(drop(u" and drop"_s), Qt::IgnoreAction);
     EXPECT_EQ(box.Text(), u"some words to drag and drop"_s);
+}
+
+// What the box shows is its Text, however the text came there; what code sets stays as it was
+// set, even where the box shows it otherwise.
+TEST_P(TextBoxOnForm, TheTextIsWhatTheBoxShowsHoweverItCameThere)
+{
+    QWidget& editor = *box.widget();
+    QAccessibleInterface& reader = *QAccessible::queryAccessibleInterface(&editor);
+    const std::tuple<const char*, std::function<void()>, QString> ways[] = {
+        {"a screen reader writes it", [&] { setTextAsScreenReader(editor, u"3"_s); }, u"3"_s},
+        {"a screen reader inserts", [&] { reader.editableTextInterface()->insertText(0, u"4"_s); }, u"4"_s},
+        {"a screen reader sets the value", [&] { reader.setText(QAccessible::Value, u"5"_s); }, u"5"_s},
+        {"an input method",
+         [&] {
+             QInputMethodEvent commit;
+             commit.setCommitString(u"６"_s);
+             QCoreApplication::sendEvent(&editor, &commit);
+         },
+         u"６"_s},
+        {"a paste",
+         [&] {
+             QGuiApplication::clipboard()->setText(u"7"_s);
+             box.SetFocus();
+             QTest::keyClick(&editor, Qt::Key_V, Qt::ControlModifier);
+         },
+         u"7"_s},
+    };
+    for (const auto& [way, put, text] : ways) {
+        SCOPED_TRACE(way);
+        box.setText({});
+        put();
+        EXPECT_EQ(shown(), text);
+        EXPECT_EQ(box.Text(), text);
+    }
+
+    // A single-line editor holds at most 32767 characters, a multi-line one has no CR.
+    const QString exact = u"a\r\nb"_s + QString(40000, u'x');
+    box.setText(exact);
+    EXPECT_NE(shown(), exact);
+    EXPECT_EQ(box.Text(), exact);
 }
 
 TEST_P(TextBoxOnForm, NewTextWaitsForRefreshAMessageBoxOrTheHandlersEnd)

@@ -1,6 +1,7 @@
 #pragma once
 // Shared pieces of the lesson tests: a recorder in place of the message boxes, clicks on the
 // runtime's controls as a learner makes them, and reads of what the window shows.
+#include <QAccessible>
 #include <QBackingStore>
 #include <QImage>
 #include <QTest>
@@ -82,6 +83,15 @@ inline void click(const rt::Control& c, Qt::MouseButton button = Qt::LeftButton)
         if (rt::Control::fromWidget(w->window()->childAt(w->mapTo(w->window(), pixel))) == &c)
             return clickPixel(*w, pixel, button);
     ADD_FAILURE() << c.fullName().toStdString() << " is out of the pointer's reach";
+}
+
+// Replaces all the text of an editor as a screen reader or an on-screen keyboard does: through
+// the accessibility interface, without a key.
+inline void setTextAsScreenReader(QWidget& editor, const QString& text)
+{
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&editor);
+    ASSERT_TRUE(reader && reader->editableTextInterface() && reader->textInterface());
+    reader->editableTextInterface()->replaceText(0, reader->textInterface()->characterCount(), text);
 }
 
 // A point of the form in its user units, as a client pixel.

@@ -51,6 +51,23 @@ TYPED_TEST(ListLesson, ThePanelSaysWhatIsAddedOrRemovedAndCountsTheClickedList)
     EXPECT_TRUE(this->boxes.shown.empty());
 }
 
+// A position that a screen reader or an on-screen keyboard wrote is the position used.
+TYPED_TEST(ListLesson, APositionThatWasNotTypedIsThePositionUsed)
+{
+    for (const auto& [method, positionBox] : {std::pair{u"AddItem"_s, 2}, {u"RemoveItem"_s, this->kRemoveBox}}) {
+        SCOPED_TRACE(method.toStdString());
+        this->selectMethod(method);
+        QStringList expected = itemsOf(this->list(1));
+        if (method == u"AddItem"_s)
+            expected.insert(3, this->box(1).Text());
+        else
+            expected.removeAt(3);
+        setTextAsScreenReader(*this->box(positionBox).widget(), u"3"_s);
+        click(this->lesson.Label50);
+        EXPECT_EQ(itemsOf(this->list(1)), expected);
+    }
+}
+
 TYPED_TEST(ListLesson, ABadPositionShowsItsErrorAndChangesNothing)
 {
     const std::pair<QString, int> positions[] = {{{}, 13}, {u"x"_s, 13}, {u"32768"_s, 6}, {u"-1"_s, 5}, {u"99"_s, 5}};
