@@ -130,8 +130,15 @@ OptionButton::OptionButton(Container& parent, const QString& name, int index, in
             selectNeighbour(next);
         return next || previous;
     };
+    // A learner's click raises Click on the selected button too, where Value true from code raises nothing.
+    const auto clicked = [this] {
+        if (!value_)
+            return setValue(true);
+        showGroup(); // a screen reader's toggle has cleared the mark
+        raiseClick();
+    };
     QAbstractButton* w = markWidget<QRadioButton>(
-        *this, [this] { return value_; }, [this] { setValue(true); }, arrowKeys);
+        *this, [this] { return value_; }, clicked, arrowKeys);
     // Only an auto-exclusive button is an option button to a screen reader. Alone in a group that
     // is not exclusive, it leaves the excluding to setValue all the same.
     w->setAutoExclusive(true);

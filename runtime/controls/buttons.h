@@ -38,7 +38,8 @@ private:
 
 // Setting Value to true selects the button, clears the other option buttons of its
 // container and raises Click at once, nested in the caller, only when it was not selected
-// before. Value false raises nothing and may leave a container with none selected.
+// before. Value false raises nothing and may leave a container with none selected. The
+// learner's click, by pointer, Space or screen reader, raises Click on a selected button too.
 //
 // The option buttons of a container are one stop for the Tab key; the arrow keys select the next
 // and the previous of them, going round at the ends.

@@ -52,6 +52,7 @@ TEST_F(ReferenceLesson, EachMethodSelectionShowsItsCaptionsAndPanel)
     };
     auto& l = lesson;
     const Case cases[] = {
+        {"Drag", kDragCaptions, {}}, // selected already: a click selects it again
         {"Move",
          {u"X軸方向"_s, u"Y軸方向"_s, u"XおよびY軸方向"_s, u"リセット"_s},
          {&l.panel.Label1, &l.panel.Label2, &l.panel.Label3, &l.panel.Label4, &l.panel.Label5, &l.panel.Label6,
@@ -63,7 +64,7 @@ TEST_F(ReferenceLesson, EachMethodSelectionShowsItsCaptionsAndPanel)
         {"SetFocus", {u"フォーカス"_s, {}, {}, {}}, {}},
         {"ShowWhatsThis", {u"表示"_s, {}, {}, {}}, {&l.panel.Label1, &l.panel.Text1}},
         {"ZOrder", {u"ZOrder 0"_s, u"ZOrder 1"_s, {}, {}}, {}},
-        {"Drag", kDragCaptions, {}}, // last: a click on the option already selected raises nothing
+        {"Drag", kDragCaptions, {}},
     };
     const std::vector<const rt::Control*> panel{&l.panel.Label1, &l.panel.Label2, &l.panel.Label3, &l.panel.Label4,
                                                 &l.panel.Label5, &l.panel.Label6, &l.panel.Text1,  &l.panel.Text2,
@@ -140,6 +141,11 @@ TEST_F(ReferenceLesson, UsageHandlersUnderDragAndRefresh)
     EXPECT_EQ(target(0).BackColor(), 0x80FF80u);
     EXPECT_EQ(lesson.panel.Text1.Text(), u"0"_s);
     EXPECT_EQ(lesson.SelectedUsage(), 2);
+    target(0).setBackColor(0x008000);
+    lesson.panel.Text1.setText(u"55"_s);
+    selectUsage(2); // and once more, on the usage still selected
+    EXPECT_EQ(target(0).BackColor(), 0x80FF80u);
+    EXPECT_EQ(lesson.panel.Text1.Text(), u"0"_s);
     selectUsage(4);
     EXPECT_EQ(lesson.SelectedUsage(), 4);
     EXPECT_EQ(lesson.SelectedMethod()->name, u"Refresh"_s);
@@ -178,6 +184,12 @@ TEST_F(ReferenceLesson, AboutTextLeavesTheSelectionAlone)
         EXPECT_EQ(lesson.SelectedMethod()->name, u"Refresh"_s);
         EXPECT_EQ(lesson.SelectedUsage(), 2);
     }
+    methodOption(lesson, u"Refresh"_s).setValue(true); // from code: it raises nothing
+    EXPECT_TRUE(lesson.Text200.Text().startsWith(u"[CommandButtonのメソッドのトワリス]について"_s));
+    selectMethod(u"Refresh"_s); // a click on the method still selected selects it again
+    EXPECT_TRUE(lesson.Text200.Text().startsWith(u"1.[Refreshの説明と主要ポイント]"_s));
+    EXPECT_EQ(lesson.SelectedUsage(), 1);
+    click(lesson.Frame1);
     selectMethod(u"Move"_s);
     EXPECT_TRUE(lesson.Text200.Text().startsWith(u"1.[Moveの説明と主要ポイント]"_s));
 }

@@ -66,7 +66,7 @@ struct OptionForm : ::testing::Test {
     }
 };
 
-TEST_F(OptionForm, ValueTrueRaisesClickOnlyWhenNotSelected)
+TEST_F(OptionForm, ValueTrueRaisesClickOnlyWhenNotSelectedAClickAlways)
 {
     struct Step {
         std::function<void(OptionForm&)> act;
@@ -79,7 +79,8 @@ TEST_F(OptionForm, ValueTrueRaisesClickOnlyWhenNotSelected)
         {[](OptionForm& f) { f.c.setValue(false); }, u"", u""},        // false raises nothing, none left
         {[](OptionForm& f) { f.b.setValue(true); }, u"B{ A }B", u"A"}, // nested Click, same end state
         {[](OptionForm& f) { click(f.c); }, u"C", u"C"},               // the learner's click
-        {[](OptionForm& f) { click(f.c); }, u"", u"C"},                // on the selected one: no Click
+        {[](OptionForm& f) { click(f.c); }, u"C", u"C"},               // on the selected one too
+        {[](OptionForm& f) { f.c.setValue(true); }, u"", u"C"},        // still nothing from code
     };
     for (const Step& s : steps) {
         log.clear();

@@ -92,6 +92,18 @@ TEST_F(Keyboard, ArrowsSelectWithinTheFrameAndPassOverWhatIsHidden)
     EXPECT_TRUE(a.Value());
 }
 
+// Space clicks an option button as the pointer does, the selected one too; the arrows only move
+// the selection.
+TEST_F(Keyboard, SpaceClicksTheOptionThatHasTheFocusEvenWhenItIsSelected)
+{
+    a.SetFocus();
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Down, Qt::Key_Space, Qt::Key_Space})
+        press(key);
+    EXPECT_EQ(clicks, u"abbb"_s);
+    EXPECT_TRUE(b.Value());
+    EXPECT_TRUE(b.widget()->property("checked").toBool());
+}
+
 TEST_F(Keyboard, AScrollBarGoesTheWayOfTheArrow)
 {
     rt::HScrollBar bar{form, u"bar"_s};
@@ -125,7 +137,7 @@ TEST_F(Keyboard, AScreenReaderHearsTrueRolesAndNamesAndCanOperateTheButtons)
 
     for (const rt::Control* control : std::initializer_list<rt::Control*>{&b, &b, &outside, &check})
         accessible(*control).actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-    EXPECT_EQ(clicks, u"boutsidecheck"_s);
+    EXPECT_EQ(clicks, u"bboutsidecheck"_s); // the second on b, selected by then, is a click too
     EXPECT_FALSE(accessible(a).state().checked);
     EXPECT_TRUE(accessible(b).state().checked);
     EXPECT_EQ(check.Value(), rt::vbChecked);

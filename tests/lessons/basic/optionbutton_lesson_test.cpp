@@ -30,10 +30,10 @@ TEST_F(OptionButtonLessonTest, TargetsFormTheirOwnGroup)
         std::vector<bool> selected;
     };
     const Case cases[] = {
-        {&l.Option10, 0, {true, false, false}},
-        {&l.Option20[0], 1, {false, true, false}},
+        {&l.Option10, 0, {true, false, false}},    {&l.Option20[0], 1, {false, true, false}},
         {&l.Option20[1], 2, {false, false, true}}, // the graphical one
         {&l.Label50, 1, {false, false, true}},     // a label leaves the selection alone
+        {&l.Option20[1], 2, {false, false, true}}, // the selected one runs it again
     };
     float top = 10;
     for (const Case& c : cases) {

@@ -208,8 +208,9 @@ TEST_F(OLETest, BadInputShowsTheErrorAndKeepsTheObjectAndItsServer)
     EXPECT_EQ(takeError(), 321);
 
     selectMethod(u"CreateEmbed"_s);
+    lesson.panel.Text1.setText(QString());
     lesson.panel.Text2.setText(u"/bin/sh"_s);
-    demonstrate(u"CreateEmbed"_s, 1, QString());
+    click(target(1));
     EXPECT_EQ(takeError(), 31023);
     EXPECT_TRUE(ole(1).AppIsRunning());
     EXPECT_EQ(shown(1), sample());
