@@ -1,6 +1,7 @@
 #include "runtime/services/stroke.h"
 
 #include <QDataStream>
+#include <QIODevice>
 #include <QPainter>
 
 namespace rt {

@@ -1,8 +1,11 @@
 // A form's frame, as a real window manager gives it.
 #include <QApplication>
 #include <QResizeEvent>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
+#include <gtest/gtest.h>
 
 #include "runtime/controls/form.h"
 #include "runtime/controls/textbox.h"

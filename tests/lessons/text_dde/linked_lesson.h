@@ -1,6 +1,9 @@
 #pragma once
 // A link lesson beside a real worksheet. The worksheet belongs to the test, so that it ends with
 // it; what the lesson starts only notes its start.
+#include <array>
+
+#include "framework/link_lesson.h"
 #include "tests/support/lesson_fixture.h"
 #include "tests/support/running_worksheet.h"
 #include "tests/support/sample_drive.h"
