@@ -11,6 +11,9 @@
 #include "runtime/controls/textbox.h"
 #include "runtime/events/msgbox.h"
 #include "runtime/graphics/screen.h"
+#include "tests/support/lesson_fixture.h"
+
+using namespace testing_support;
 
 inline void PrintTo(const QRect& r, std::ostream* os)
 {
@@ -45,13 +48,14 @@ TEST(WindowFrame, AFormThatIsToldItsFrameLaysOutOnceAndStandsWhereItWasPut)
     const Resizes resizes(*box.widget());
     form.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    QTest::qWait(200); // for any late word from the window manager
 
+    // Once the window manager's word has put the frame in place, a frame that came out otherwise
+    // than it was told would have laid the form out anew, and resized the box with it.
+    const auto outer = [&] { return form.geometry() + form.windowHandle()->frameMargins(); };
+    EXPECT_TRUE(eventually([&] { return outer() == QRect(100, 80, 400, 300); }))
+        << outer().x() << ' ' << outer().y() << ' ' << outer().width() << ' ' << outer().height();
     EXPECT_EQ(resizes.sizes.size(), 1);
     EXPECT_EQ(box.widget()->geometry(), form.toPixelRect(10, 10, 50, 50));
-    const QMargins frame = form.windowHandle()->frameMargins();
-    const QRect outer = form.geometry() + frame;
-    EXPECT_EQ(outer, QRect(100, 80, 400, 300)) << frame.left() << ' ' << frame.top();
 }
 
 // A box that Load shows keeps the event loop running while the window is not yet on the screen:

@@ -1,3 +1,6 @@
+#include <QDeadlineTimer>
+#include <QWindow>
+
 #include "runtime/controls/line.h"
 #include "tests/support/lesson_fixture.h"
 
@@ -53,6 +56,18 @@ TEST_F(ShownForm, NeitherANewScaleNorANewSizeMovesAControl)
     EXPECT_EQ(form.ScaleWidth(), form.width());
 }
 
+// Hides and shows the form and runs the event loop over the exposures and what they post, but
+// lets no timer fire.
+void uncoverWithoutTimers(rt::Form& form)
+{
+    form.hide();
+    form.show();
+    for (QDeadlineTimer deadline(30000); !form.windowHandle()->isExposed() && !deadline.hasExpired();)
+        QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
+}
+
 TEST_F(ShownForm, PaintFollowsExposureAndRefreshButNotItsOwnChanges)
 {
     int paints = 0;
@@ -60,15 +75,17 @@ TEST_F(ShownForm, PaintFollowsExposureAndRefreshButNotItsOwnChanges)
     show();
     ASSERT_TRUE(eventually([&] { return paints == 1; }));
 
-    // Covered and uncovered three times in a row: one burst of exposures, one Paint.
-    QTest::qWait(600);
+    // Covered and uncovered three times in a row: one burst of exposures, one Paint. The first
+    // uncovering raises it once the burst of the first showing is over; the two after it fall in
+    // its own burst, since no timer fires meanwhile, however slowly a loaded machine runs them.
     paints = 0;
-    for (int i = 0; i < 3; ++i) {
-        form.hide();
-        form.show();
-        runEventLoop();
+    for (QDeadlineTimer deadline(30000); paints == 0 && !deadline.hasExpired();) {
+        QTest::qWait(500); // quiet, the timers running, so that a burst can end
+        uncoverWithoutTimers(form);
     }
-    QTest::qWait(600);
+    ASSERT_EQ(paints, 1);
+    uncoverWithoutTimers(form);
+    uncoverWithoutTimers(form);
     EXPECT_EQ(paints, 1);
 
     paints = 0;
