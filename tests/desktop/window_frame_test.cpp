@@ -72,11 +72,11 @@ TEST(WindowFrame, AFormWhoseLoadShowsABoxOpensCentred)
     QThread::msleep(300); // as long as a lesson takes to lay itself out, for the window manager's word
     form.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    QTest::qWait(200);
 
-    const QRect outer = form.geometry() + form.windowHandle()->frameMargins();
+    const auto outer = [&] { return form.geometry() + form.windowHandle()->frameMargins(); };
     const QSize screen = form.screen()->size();
-    EXPECT_EQ(outer, QRect((screen.width() - 500) / 2, (screen.height() - 400) / 2, 500, 400));
+    const QRect centred((screen.width() - 500) / 2, (screen.height() - 400) / 2, 500, 400);
+    EXPECT_TRUE(eventually([&] { return outer() == centred; })) << ::testing::PrintToString(outer());
 }
 
 } // namespace
