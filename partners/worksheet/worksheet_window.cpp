@@ -1,16 +1,52 @@
 #include "partners/worksheet/worksheet_window.h"
 
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMoveEvent>
 #include <QScreen>
 #include <QTabBar>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <utility>
 
 #include "partners/worksheet/sheet_model.h"
 
 namespace worksheet {
+
+namespace {
+
+// Taken for the window manager's frame until the window is on the screen and its own is known.
+constexpr QMargins kLikelyFrame{2, 24, 2, 4};
+
+// Every lesson leaves this part of its window clear: right of the method options, below the usage
+// list, above the explanation panel and left of the targets and the link panel. In the 655 by 510
+// units of the lesson's client area, with room for a menu bar. Where a method list is wide, only
+// its empty right part lies under it.
+constexpr QRectF kClearInLessons{QPointF(185, 172), QPointF(367, 345)};
+
+// The cell cursor with cells around it, on a screen where that part is smaller.
+constexpr QSize kSmallest{200, 230};
+
+// Where the worksheet stands, its frame included.
+QRect clearOfLessonPanels(const QRect& screen, QMargins frame)
+{
+    // A lesson window stands centred, 19/20 of the screen wide and 18/20 high, in a frame like ours.
+    QRect lesson(0, 0, screen.width() * 19 / 20, screen.height() * 18 / 20);
+    lesson.moveCenter(screen.center());
+    const QRectF client = lesson - frame;
+    const double x = client.width() / 655, y = client.height() / 510;
+    QRect outer = QRectF(client.left() + kClearInLessons.left() * x, client.top() + kClearInLessons.top() * y,
+                         kClearInLessons.width() * x, kClearInLessons.height() * y)
+                      .toRect();
+    // Larger, it reaches to the right and up, away from the explanation panel and the exit button.
+    const QPoint corner = outer.bottomLeft();
+    outer.setSize(outer.size().expandedTo(kSmallest));
+    outer.moveBottomLeft(corner);
+    return outer;
+}
+
+} // namespace
 
 WorksheetWindow::WorksheetWindow(CellStore& store) : model_(new SheetModel(store, this)), grid_(new QTableView)
 {
@@ -41,20 +77,29 @@ WorksheetWindow::WorksheetWindow(CellStore& store) : model_(new SheetModel(store
     layout->addWidget(grid_, 1);
     layout->addWidget(tabs, 0, Qt::AlignLeft);
 
-    placeBesideLesson();
+    placedInFrame_ = kLikelyFrame;
+    placeAmongLessonPanels(kLikelyFrame);
     select({1, 1});
     grid_->setFocus();
 }
 
-// The bottom left of the screen is clear of a lesson's lists and targets, so the learner can
-// watch both windows.
-void WorksheetWindow::placeBesideLesson()
+void WorksheetWindow::placeAmongLessonPanels(QMargins frame)
 {
-    constexpr QMargins roomForFrame{4, 28, 4, 6};
-    const QRect screenArea = screen()->availableGeometry();
-    QRect outer(0, 0, screenArea.width() / 2, screenArea.height() / 3);
-    outer.moveBottomLeft(screenArea.bottomLeft());
-    setGeometry(outer - roomForFrame);
+    setGeometry(clearOfLessonPanels(screen()->geometry(), frame) - frame);
+}
+
+void WorksheetWindow::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    // Once the window manager has framed the window, its real frame takes the place. From then
+    // on the window stays wherever the learner puts it.
+    if (!placedInFrame_ || !windowHandle())
+        return;
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame.isNull())
+        return;
+    if (frame != std::exchange(placedInFrame_, std::nullopt))
+        placeAmongLessonPanels(frame);
 }
 
 void WorksheetWindow::select(Address at)

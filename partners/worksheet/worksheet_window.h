@@ -2,9 +2,11 @@
 // The worksheet's window: the grid of Sheet1's cells, editable, with the current cell's
 // R1C1 address above it and the sheet's tab below.
 #include <QWidget>
+#include <optional>
 
 #include "partners/worksheet/cell_store.h"
 
+class QMoveEvent;
 class QTableView;
 
 namespace worksheet {
@@ -29,12 +31,19 @@ public:
     // The same, and takes the focus.
     void activate();
 
+protected:
+    void moveEvent(QMoveEvent* event) override;
+
 private:
-    void placeBesideLesson();
+    // Comes up between the panels of a lesson window, which stand in the same places on every
+    // screen of a size.
+    void placeAmongLessonPanels(QMargins frame);
     void showInFront();
 
     SheetModel* model_;
     QTableView* grid_;
+    // The frame that the place allows for, until the window manager has framed the window.
+    std::optional<QMargins> placedInFrame_;
 };
 
 } // namespace worksheet

@@ -22,16 +22,14 @@ struct WorksheetWindow : ::testing::Test {
     std::unique_ptr<rt::PartnerChannel> client = rt::PartnerChannel::connect(worksheet::kServerName);
 };
 
-TEST_F(WorksheetWindow, ComesUpAtTheBottomLeftAndScrollsToTheSelectedCell)
+TEST_F(WorksheetWindow, ComesUpOnTheScreenAndScrollsToTheSelectedCell)
 {
     client->notify(u"Execute"_s, {uR"([SELECT("R65536C256")])"_s});
     ASSERT_TRUE(eventually([&] { return window.isVisible(); }));
     EXPECT_EQ(grid.currentIndex(), grid.model()->index(65535, 255));
     EXPECT_TRUE(eventually([&] { return grid.viewport()->rect().intersects(grid.visualRect(grid.currentIndex())); }));
 
-    const QRect screen = window.screen()->availableGeometry();
-    EXPECT_LE(window.geometry().right(), screen.width() / 2);
-    EXPECT_GE(window.geometry().top(), screen.height() * 2 / 3);
+    EXPECT_TRUE(window.screen()->geometry().contains(window.frameGeometry()));
 }
 
 TEST_F(WorksheetWindow, APokedCellComesIntoViewAndTheCursorStays)
