@@ -12,19 +12,23 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     rt::setUpApplication(u"worksheet"_s);
 
-    // Two starts at the same moment must not both find that they are the first.
+    // The lock is held for as long as the worksheet runs. A start that does not get it hands over
+    // to the one that holds it, which may still be starting, and ends. One that gets it still hands
+    // over to a worksheet that answers, whose lock file someone has removed.
     const QString socket = rt::partnerSocketPath(worksheet::kServerName);
-    QLockFile starting(socket + u".lock"_s);
-    if (!socket.isEmpty())
-        starting.tryLock(rt::kPartnerTimeout);
-    if (const auto running = rt::PartnerChannel::connect(worksheet::kServerName);
-        running && running->call(u"Activate"_s).outcome != rt::PartnerReply::Gone)
+    QLockFile running(socket + u".lock"_s);
+    running.setStaleLockTime(0); // only a worksheet that has ended leaves its lock behind
+    const bool held = !socket.isEmpty() && !running.tryLock() && running.error() == QLockFile::LockFailedError;
+    if (const auto other = rt::PartnerChannel::connect(worksheet::kServerName,
+                                                       held ? rt::kPartnerTimeout : std::chrono::milliseconds{});
+        other && other->call(u"Activate"_s).outcome != rt::PartnerReply::Gone)
+        return 0;
+    if (held)
         return 0;
 
     worksheet::CellStore store;
     worksheet::WorksheetWindow window(store);
     const worksheet::LinkServer server(store, window);
-    starting.unlock();
     window.activate();
     return app.exec();
 }

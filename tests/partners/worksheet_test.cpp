@@ -1,4 +1,6 @@
 // The worksheet partner: what its window does for a client, and one instance at a time.
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTableView>
@@ -106,11 +108,42 @@ TEST(Worksheet, ASecondStartEndsUnlessItIsOnAnotherDisplay)
     const auto late = rt::PartnerChannel::connect(worksheet::kServerName);
     ASSERT_NE(late, nullptr);
     EXPECT_EQ(late->call(u"Request"_s, {u"R1C1"_s}).value.toString(), u"first"_s);
+    ASSERT_TRUE(QFile::remove(rt::partnerSocketPath(worksheet::kServerName) + u".lock"_s));
+    EXPECT_EQ(QProcess::execute(QString::fromUtf8(WORKSHEET_PROGRAM), {}), 0);
 
     const QByteArray display = qgetenv("DISPLAY");
     qputenv("DISPLAY", "elsewhere:77");
     EXPECT_EQ(rt::PartnerChannel::connect(worksheet::kServerName), nullptr);
     display.isEmpty() ? qunsetenv("DISPLAY") : qputenv("DISPLAY", display);
+}
+
+// The first of two starts is held up after it has taken its lock and before it answers, as a loaded
+// machine can hold it up for longer than anyone waits for a partner.
+TEST(Worksheet, OfTwoStartedTogetherOnlyOneStays)
+{
+    const PrivateRuntime runtime;
+    const QString socket = rt::partnerSocketPath(worksheet::kServerName);
+    QProcess first, second;
+    first.start(QString::fromUtf8(WORKSHEET_PROGRAM), {});
+    ASSERT_TRUE(first.waitForStarted());
+    for (const QDeadlineTimer deadline(30000); !QFile::exists(socket + u".lock"_s);)
+        ASSERT_FALSE(deadline.hasExpired());
+    ::kill(pid_t(first.processId()), SIGSTOP);
+    ASSERT_FALSE(QFile::exists(socket)) << "the first start was not held up in time";
+
+    second.start(QString::fromUtf8(WORKSHEET_PROGRAM), {});
+    EXPECT_TRUE(second.waitForFinished(30000));
+    EXPECT_EQ(second.exitCode(), 0);
+    ::kill(pid_t(first.processId()), SIGCONT);
+
+    const auto client = rt::PartnerChannel::connect(worksheet::kServerName, std::chrono::seconds(30));
+    ASSERT_NE(client, nullptr);
+    EXPECT_EQ(client->call(u"Activate"_s).outcome, PartnerReply::Answered);
+    EXPECT_EQ(first.state(), QProcess::Running);
+    first.kill();
+    first.waitForFinished();
+    second.kill();
+    second.waitForFinished();
 }
 
 } // namespace
