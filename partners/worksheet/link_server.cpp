@@ -18,7 +18,7 @@ Address cellOf(const QString& item)
 {
     if (const std::optional<Address> at = Address::parse(item))
         return *at;
-    refuse(u"ワークシートにないセルです"_s, item);
+    refuse(u"ワークシートにないセルです。"_s, item);
 }
 
 Cell pictureCell(const QByteArray& png)
@@ -63,7 +63,7 @@ void LinkServer::serve(std::unique_ptr<rt::PartnerChannel> channel)
     link.on(u"Activate"_s, [this] { window_.activate(); });
     link.on(u"Open"_s, [](const QString& topic) {
         if (topic.compare(kSheetName, Qt::CaseInsensitive) != 0)
-            refuse(u"そのシートはありません"_s, topic);
+            refuse(u"そのシートはありません。"_s, topic);
     });
     link.on(u"Execute"_s, [this](const QString& command) { execute(command); });
 

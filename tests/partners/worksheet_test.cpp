@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QTableView>
+#include <csignal>
 
 #include "runtime/graphics/png.h"
 #include "tests/support/lesson_fixture.h"
@@ -98,6 +99,21 @@ TEST(Worksheet, RefusesBadMessagesAndGoesOn)
 
     sheet.setCell(u"R2C1"_s, QString(1'000'000, u'長'));
     EXPECT_FALSE(rt::fromPng(sheet.client().call(u"RequestPicture"_s, {u"R2C1"_s}).value.toByteArray()).isNull());
+}
+
+TEST(Worksheet, SaysWhyItRefuses)
+{
+    RunningWorksheet sheet;
+    const std::pair<const char*, QVariantList> messages[] = {
+        {"Open", {u"Sheet2"_s}},
+        {"Poke", {u"R0C1"_s, u"x"_s}},
+        {"PokePicture", {u"R1C1"_s, QByteArray("no picture")}},
+    };
+    QStringList reasons;
+    for (const auto& [message, arguments] : messages)
+        reasons << sheet.client().call(QString::fromLatin1(message), arguments).value.toString();
+    EXPECT_EQ(reasons, (QStringList{u"そのシートはありません。: Sheet2"_s, u"ワークシートにないセルです。: R0C1"_s,
+                                    u"ピクチャを読み取れません。"_s}));
 }
 
 TEST(Worksheet, ASecondStartEndsUnlessItIsOnAnotherDisplay)
