@@ -84,7 +84,7 @@ void LinkServer::execute(const QString& command)
                                            QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = select.match(command);
     if (!match.hasMatch())
-        refuse(u"実行できないコマンドです"_s, command);
+        refuse(u"実行できないコマンドです。"_s, command);
     // The TextBox lesson sends this while it has not named a cell yet.
     if (match.captured(1).isEmpty())
         return;

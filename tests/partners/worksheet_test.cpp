@@ -108,12 +108,13 @@ TEST(Worksheet, SaysWhyItRefuses)
         {"Open", {u"Sheet2"_s}},
         {"Poke", {u"R0C1"_s, u"x"_s}},
         {"PokePicture", {u"R1C1"_s, QByteArray("no picture")}},
+        {"Execute", {u"[RUN()]"_s}},
     };
     QStringList reasons;
     for (const auto& [message, arguments] : messages)
         reasons << sheet.client().call(QString::fromLatin1(message), arguments).value.toString();
     EXPECT_EQ(reasons, (QStringList{u"そのシートはありません。: Sheet2"_s, u"ワークシートにないセルです。: R0C1"_s,
-                                    u"ピクチャを読み取れません。"_s}));
+                                    u"ピクチャを読み取れません。"_s, u"実行できないコマンドです。: [RUN()]"_s}));
 }
 
 TEST(Worksheet, ASecondStartEndsUnlessItIsOnAnotherDisplay)
