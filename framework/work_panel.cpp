@@ -43,6 +43,9 @@ void WorkPanel::show(const Panel& rows)
         const CaptionPlace& at = row.captionPlace;
         place(caption, {left + at.dx, top + at.dy, at.width, 20});
         caption.setCaption(row.caption);
+        // A caption beside its box whose end lies beneath the box is fitted into the part left in sight.
+        const bool underBox = at.dx < 0 && at.dx + at.width > 0 && at.dy > -20 && at.dy < row.place.height;
+        caption.setCaptionRoom(underBox ? std::optional(-at.dx) : std::nullopt);
     }
 }
 

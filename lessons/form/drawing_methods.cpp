@@ -36,7 +36,7 @@ fw::Method textMethod(FormLesson& lesson, fw::Method method, float fontSize,
                       float (rt::Surface::*measure)(const QString&) const)
 {
     method.select = [&lesson, sample = method.name, fontSize, measure] {
-        constexpr fw::CaptionPlace beside{-100, 3, 100};
+        constexpr fw::CaptionPlace beside{-100, 3, 110};
         lesson.setFontSize(fontSize);
         lesson.panel.show({
             {1, {550, 110, 100, 20}, sample, u" 文字列  ="_s, beside},

@@ -19,6 +19,7 @@
 #include "runtime/graphics/screen.h"
 #include "runtime/language/errors.h"
 #include "runtime/language/numbers.h"
+#include "tests/support/ink.h"
 #include "tests/support/lesson_fixture.h"
 #include <QScrollBar>
 #include <QStyle>
@@ -234,6 +235,28 @@ TEST(Runtime, TextBoxKeepsTextExactly)
     // What the learner types comes back with CR LF.
     edit->setPlainText(u"a\nb"_s);
     EXPECT_EQ(box.Text(), u"a\r\nb"_s);
+}
+
+// A label whose end lies beneath a box is written in the part left in sight, also in other units.
+TEST(Runtime, ALabelsCaptionFitsTheRoomItIsGiven)
+{
+    SquareForm form;
+    rt::Label label(form, u"Label1"_s);
+    rt::TextBox box(form, u"Text1"_s);
+    label.Move(10, 10, 40, 5);
+    box.Move(30, 9, 40, 7);
+    label.setCaption(u"WhatsThisHelpID ="_s);
+    form.Show();
+    const auto inkRight = [&label] { return Ink(*label.widget()).covered().translated(label.widget()->pos()).right(); };
+    EXPECT_GT(inkRight(), box.widget()->x());
+
+    label.setCaptionRoom(20);
+    EXPECT_LT(inkRight(), box.widget()->x());
+    EXPECT_EQ(label.Width(), 40);
+    const QImage shown = label.widget()->grab().toImage();
+    form.setScaleMode(rt::vbPixels);
+    label.Move(label.Left(), label.Top()); // put again where it stands, in the new units
+    EXPECT_EQ(label.widget()->grab().toImage(), shown);
 }
 
 TEST(Runtime, ZOrderDrawsOverlappingControlsInThatOrder)

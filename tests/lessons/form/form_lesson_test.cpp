@@ -158,6 +158,25 @@ TEST_F(FormLessonTest, ThePictureOutlastsClsAndPointReadsWhatTheScreenShows)
     EXPECT_NE(lesson.panel.Text3.Text().toUInt(), lesson.BackColor());
 }
 
+// Each caption's end lies beneath its box, so the caption is written in the part left in sight.
+TEST_F(FormLessonTest, TheTextPanelsCaptionsStandBesideTheirBoxes)
+{
+    for (const QString& method : {u"TextHeight"_s, u"TextWidth"_s}) {
+        selectMethod(method);
+        const fw::Box first = boxOf(lesson.panel.Text1);
+        for (const auto& [n, below] : {std::pair{1, 0.F}, {2, 40.F}}) {
+            SCOPED_TRACE(method.toStdString() + " " + std::to_string(n));
+            const fw::Box box = boxOf(lesson.panel.box(n));
+            EXPECT_EQ(QPointF(box.left, box.top), QPointF(first.left, first.top + below));
+            EXPECT_EQ(boxOf(lesson.panel.label(n)), (fw::Box{box.left - 100, box.top + 3, 110, 20}));
+            QWidget& caption = *lesson.panel.label(n).widget();
+            const QRect ink = Ink(caption).covered().translated(caption.pos());
+            EXPECT_FALSE(ink.isEmpty());
+            EXPECT_LT(ink.right(), lesson.panel.box(n).widget()->x());
+        }
+    }
+}
+
 TEST_F(FormLessonTest, ScaleXFollowsTheLearnersResizing)
 {
     selectMethod(u"ScaleX"_s);
