@@ -85,20 +85,21 @@ WorksheetWindow::WorksheetWindow(CellStore& store) : model_(new SheetModel(store
 
 void WorksheetWindow::placeAmongLessonPanels(QMargins frame)
 {
-    setGeometry(clearOfLessonPanels(screen()->geometry(), frame) - frame);
+    placed_ = clearOfLessonPanels(screen()->geometry(), frame) - frame;
+    setGeometry(placed_);
 }
 
 void WorksheetWindow::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
-    // Once the window manager has framed the window, its real frame takes the place. From then
-    // on the window stays wherever the learner puts it.
+    // Once the window manager has framed the window, its real frame takes the place, unless the
+    // learner has moved the window already: from then on it stays wherever the learner puts it.
     if (!placedInFrame_ || !windowHandle())
         return;
     const QMargins frame = windowHandle()->frameMargins();
     if (frame.isNull())
         return;
-    if (frame != std::exchange(placedInFrame_, std::nullopt))
+    if (frame != std::exchange(placedInFrame_, std::nullopt) && geometry() == placed_)
         placeAmongLessonPanels(frame);
 }
 

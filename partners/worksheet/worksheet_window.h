@@ -1,6 +1,7 @@
 #pragma once
 // The worksheet's window: the grid of Sheet1's cells, editable, with the current cell's
 // R1C1 address above it and the sheet's tab below.
+#include <QRect>
 #include <QWidget>
 #include <optional>
 
@@ -44,6 +45,7 @@ private:
     QTableView* grid_;
     // The frame that the place allows for, until the window manager has framed the window.
     std::optional<QMargins> placedInFrame_;
+    QRect placed_; // where the window was put, its frame left out
 };
 
 } // namespace worksheet

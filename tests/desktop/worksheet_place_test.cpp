@@ -1,5 +1,6 @@
 // Where the worksheet comes up beside a lesson that starts it, on a real screen with a window
 // manager: clear of what the learner reads and clicks, also when a link command brings it forward.
+#include <QProcess>
 #include <QTableView>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -128,6 +129,28 @@ TEST_P(LinkCommands, BringTheWorksheetForwardInItsPlace)
     settle();
     EXPECT_EQ(window.frameGeometry(), place);
     expectClear("after a link command");
+}
+
+// The learner's first drag, once the window manager has framed the worksheet, is the learner's.
+TEST_P(LinkCommands, StayWhereTheLearnerDragsTheWorksheet)
+{
+    const QRect place = window.frameGeometry();
+    const QPoint titleBar = place.topLeft() + QPoint(place.width() / 2, window.geometry().top() - place.top()) / 2;
+    const QPoint by(-150, 100);
+    const auto xdotool = [](const QString& commands) {
+        ASSERT_EQ(QProcess::execute(u"xdotool"_s, commands.split(u' ')), 0);
+    };
+    xdotool(u"mousemove %1 %2 mousedown 1"_s.arg(titleBar.x()).arg(titleBar.y()));
+    for (int step = 1; step <= 5; ++step) {
+        const QPoint at = titleBar + by * step / 5;
+        xdotool(u"mousemove %1 %2"_s.arg(at.x()).arg(at.y()));
+        QTest::qWait(30); // as a hand moves
+    }
+    xdotool(u"mouseup 1"_s);
+    ASSERT_TRUE(eventually([&] { return window.frameGeometry().topLeft() == place.topLeft() + by; }))
+        << ::testing::PrintToString(window.frameGeometry());
+    settle();
+    EXPECT_EQ(window.frameGeometry(), place.translated(by));
 }
 
 } // namespace
