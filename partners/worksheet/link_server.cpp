@@ -9,16 +9,18 @@
 namespace worksheet {
 namespace {
 
-[[noreturn]] void refuse(const QString& reason, const QString& what)
+// A refusal names what it refuses first, cut short so that a long text from outside cannot fill the
+// lesson's error box: `sentence` holds %1 where it goes.
+[[noreturn]] void refuse(const QString& sentence, const QString& what)
 {
-    throw rt::PartnerRefusal{reason + u": "_s + what.left(80)};
+    throw rt::PartnerRefusal{sentence.arg(what.left(80))};
 }
 
 Address cellOf(const QString& item)
 {
     if (const std::optional<Address> at = Address::parse(item))
         return *at;
-    refuse(u"ワークシートにないセルです。"_s, item);
+    refuse(u"%1 はワークシートにないセルです。"_s, item);
 }
 
 Cell pictureCell(const QByteArray& png)
@@ -63,7 +65,7 @@ void LinkServer::serve(std::unique_ptr<rt::PartnerChannel> channel)
     link.on(u"Activate"_s, [this] { window_.activate(); });
     link.on(u"Open"_s, [](const QString& topic) {
         if (topic.compare(kSheetName, Qt::CaseInsensitive) != 0)
-            refuse(u"そのシートはありません。"_s, topic);
+            refuse(u"%1 というシートはありません。"_s, topic);
     });
     link.on(u"Execute"_s, [this](const QString& command) { execute(command); });
 
@@ -84,7 +86,7 @@ void LinkServer::execute(const QString& command)
                                            QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = select.match(command);
     if (!match.hasMatch())
-        refuse(u"実行できないコマンドです。"_s, command);
+        refuse(u"%1 は実行できないコマンドです。"_s, command);
     // The TextBox lesson sends this while it has not named a cell yet.
     if (match.captured(1).isEmpty())
         return;

@@ -101,20 +101,29 @@ TEST(Worksheet, RefusesBadMessagesAndGoesOn)
     EXPECT_FALSE(rt::fromPng(sheet.client().call(u"RequestPicture"_s, {u"R2C1"_s}).value.toByteArray()).isNull());
 }
 
+// What the worksheet tells a lesson when it refuses, for its error box: what was refused comes
+// first, cut short when it is long.
 TEST(Worksheet, SaysWhyItRefuses)
 {
     RunningWorksheet sheet;
-    const std::pair<const char*, QVariantList> messages[] = {
-        {"Open", {u"Sheet2"_s}},
-        {"Poke", {u"R0C1"_s, u"x"_s}},
-        {"PokePicture", {u"R1C1"_s, QByteArray("no picture")}},
-        {"Execute", {u"[RUN()]"_s}},
+    const struct {
+        const char* message;
+        QVariantList arguments;
+        QString reason;
+    } refusals[] = {
+        {"Open", {u"Sheet2"_s}, u"Sheet2 というシートはありません。"_s},
+        {"Poke", {u"R0C1"_s, u"x"_s}, u"R0C1 はワークシートにないセルです。"_s},
+        {"PokePicture", {u"R1C1"_s, QByteArray("no picture")}, u"ピクチャを読み取れません。"_s},
+        {"Execute", {u"[RUN()]"_s}, u"[RUN()] は実行できないコマンドです。"_s},
+        {"Execute",
+         {u"[SELECT(\""_s + QString(1000, u'R')},
+         u"[SELECT(\""_s + QString(71, u'R') + u" は実行できないコマンドです。"_s},
     };
-    QStringList reasons;
-    for (const auto& [message, arguments] : messages)
-        reasons << sheet.client().call(QString::fromLatin1(message), arguments).value.toString();
-    EXPECT_EQ(reasons, (QStringList{u"そのシートはありません。: Sheet2"_s, u"ワークシートにないセルです。: R0C1"_s,
-                                    u"ピクチャを読み取れません。"_s, u"実行できないコマンドです。: [RUN()]"_s}));
+    for (const auto& [message, arguments, reason] : refusals) {
+        const PartnerReply reply = sheet.client().call(QString::fromLatin1(message), arguments);
+        EXPECT_EQ(reply.outcome, PartnerReply::Refused) << message;
+        EXPECT_EQ(reply.value.toString(), reason) << message;
+    }
 }
 
 TEST(Worksheet, ASecondStartEndsUnlessItIsOnAnotherDisplay)

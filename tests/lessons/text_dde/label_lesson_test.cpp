@@ -77,10 +77,18 @@ TEST_F(LabelLesson, ABadCellIsReportedAndChangesNothing)
     selectMethod(u"LinkExecute"_s);
     EXPECT_TRUE(boxes.shown.empty());
 
-    for (const auto& [row, error] : {std::pair{u"0"_s, 285}, {u"三"_s, 13}, {u"40000"_s, 6}}) {
+    const std::pair<QString, QString> boxFor[] = {
+        {u"0"_s, u"実行時エラー '285':\n\n相手のアプリケーションは、DDE のメソッドまたは操作を実行できません。\n\n"
+                 u"R0C1 はワークシートにないセルです。"_s},
+        {u"三"_s, u"実行時エラー '13':\n\n型が一致しません。"_s},
+        {u"40000"_s, u"実行時エラー '6':\n\nオーバーフローしました。"_s},
+    };
+    for (const auto& [row, box] : boxFor) {
         typeCell(row, u"1"_s);
         click(lesson.Label10);
-        EXPECT_TRUE(boxes.lastIsError(error)) << error;
+        ASSERT_FALSE(boxes.shown.empty());
+        EXPECT_EQ(boxes.shown.back().text, box);
+        EXPECT_EQ(boxes.shown.back().icon, rt::MsgIcon::Critical);
         EXPECT_EQ(lesson.panel.Text7.Text(), u"R1C7"_s);
         EXPECT_EQ(lesson.Label10.LinkItem(), u"R1C1"_s);
     }
