@@ -1,10 +1,10 @@
 // Text and pictures dragged with the real pointer: the offscreen platform ends every drag at once.
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QTimer>
 
 #include "lessons/lists/dirlistbox_lesson.h"
 #include "lessons/picturebox/picturebox_lesson.h"
+#include "tests/support/finished_program.h"
 #include "tests/support/lesson_fixture.h"
 
 using namespace testing_support;
@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kPatienceMs = 30000;
 
-void xdotool(const QStringList& command) { ASSERT_EQ(QProcess::execute(u"xdotool"_s, command), 0); }
+void xdotool(const QStringList& command) { ASSERT_TRUE(endsWell(u"xdotool"_s, command)); }
 
 void pointAt(const QWidget& widget, QPoint pixel)
 {

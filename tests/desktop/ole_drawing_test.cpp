@@ -1,7 +1,7 @@
 // Drawing in the paint partner's window with the real pointer, and where the stroke goes from there.
-#include <QProcess>
 #include <csignal>
 
+#include "tests/support/finished_program.h"
 #include "tests/support/ole_fixture.h"
 
 using namespace testing_support;
@@ -10,10 +10,7 @@ namespace {
 
 class OLEDrawing : public OLELessonTest {
 protected:
-    static void xdotool(const QString& commands)
-    {
-        EXPECT_EQ(QProcess::execute(u"xdotool"_s, commands.split(u' ')), 0);
-    }
+    static void xdotool(const QString& commands) { EXPECT_TRUE(endsWell(u"xdotool"_s, commands.split(u' '))); }
 
     // Opens the container's object, and puts the pointer near the corner of the picture there.
     void open(int t)

@@ -1,6 +1,5 @@
 // Where the worksheet comes up beside a lesson that starts it, on a real screen with a window
 // manager: clear of what the learner reads and clicks, also when a link command brings it forward.
-#include <QProcess>
 #include <QTableView>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -8,6 +7,7 @@
 #include "framework/link_lesson.h"
 #include "partners/worksheet/link_server.h"
 #include "tests/support/all_lessons.h"
+#include "tests/support/finished_program.h"
 #include "tests/support/lesson_fixture.h"
 #include "tests/support/private_runtime.h"
 
@@ -137,9 +137,7 @@ TEST_P(LinkCommands, StayWhereTheLearnerDragsTheWorksheet)
     const QRect place = window.frameGeometry();
     const QPoint titleBar = place.topLeft() + QPoint(place.width() / 2, window.geometry().top() - place.top()) / 2;
     const QPoint by(-150, 100);
-    const auto xdotool = [](const QString& commands) {
-        ASSERT_EQ(QProcess::execute(u"xdotool"_s, commands.split(u' ')), 0);
-    };
+    const auto xdotool = [](const QString& commands) { ASSERT_TRUE(endsWell(u"xdotool"_s, commands.split(u' '))); };
     xdotool(u"mousemove %1 %2 mousedown 1"_s.arg(titleBar.x()).arg(titleBar.y()));
     for (int step = 1; step <= 5; ++step) {
         const QPoint at = titleBar + by * step / 5;

@@ -7,6 +7,7 @@
 #include <csignal>
 
 #include "runtime/graphics/png.h"
+#include "tests/support/finished_program.h"
 #include "tests/support/lesson_fixture.h"
 #include "tests/support/running_worksheet.h"
 
@@ -130,12 +131,12 @@ TEST(Worksheet, ASecondStartEndsUnlessItIsOnAnotherDisplay)
 {
     RunningWorksheet first;
     first.setCell(u"R1C1"_s, u"first"_s);
-    EXPECT_EQ(QProcess::execute(QString::fromUtf8(WORKSHEET_PROGRAM), {}), 0);
+    ASSERT_TRUE(endsWell(QString::fromUtf8(WORKSHEET_PROGRAM)));
     const auto late = rt::PartnerChannel::connect(worksheet::kServerName);
     ASSERT_NE(late, nullptr);
     EXPECT_EQ(late->call(u"Request"_s, {u"R1C1"_s}).value.toString(), u"first"_s);
     ASSERT_TRUE(QFile::remove(rt::partnerSocketPath(worksheet::kServerName) + u".lock"_s));
-    EXPECT_EQ(QProcess::execute(QString::fromUtf8(WORKSHEET_PROGRAM), {}), 0);
+    EXPECT_TRUE(endsWell(QString::fromUtf8(WORKSHEET_PROGRAM)));
 
     const QByteArray display = qgetenv("DISPLAY");
     qputenv("DISPLAY", "elsewhere:77");
