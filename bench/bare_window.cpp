@@ -1,8 +1,10 @@
 // The yardstick for the lessons' start-up: a plain Qt window of the lesson window's size, with
-// the lessons' style and font and one Japanese label. It uses none of our code.
+// the lessons' style and font and one Japanese label. It links none of our libraries.
 #include <QApplication>
 #include <QLabel>
 #include <QScreen>
+
+#include "framework/lesson_geometry.h"
 
 int main(int argc, char** argv)
 {
@@ -12,7 +14,7 @@ int main(int argc, char** argv)
     QWidget window;
     QLabel label(QStringLiteral("メソッドの項目"), &window);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    window.setFixedSize(screen.width() * 19 / 20, screen.height() * 18 / 20);
+    window.setFixedSize(fw::lessonWindowOn(screen).size());
     window.move(screen.center() - window.rect().center());
     window.show();
     return app.exec();

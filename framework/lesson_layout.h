@@ -1,6 +1,6 @@
 #pragma once
-// The values in which one lesson window differs from another. Places are in the window's 655 by
-// 510 units; the options inside the two frames are placed in twips.
+// The values in which one lesson window differs from another. Places are in the window's own units
+// (kLessonScale in lesson_geometry.h); the options inside the two frames are placed in twips.
 #include <vector>
 
 #include "framework/box.h"

@@ -1,6 +1,7 @@
 #include "framework/lesson_window.h"
 
 #include "framework/colours.h"
+#include "framework/lesson_geometry.h"
 #include "runtime/events/application.h"
 #include "runtime/events/dispatch.h"
 #include "runtime/graphics/screen.h"
@@ -54,9 +55,9 @@ void LessonWindow::layOutWindow()
     setForeColor(0x80000006);
     setFillColor(0x80000001);
     setMaxButton(false);
-    setHeight(rt::Screen.Height() * 18 / 20);
-    setWidth(rt::Screen.Width() * 19 / 20);
-    Scale(0, 0, 655, 510);
+    setHeight(kLessonHeightOfScreen.of(rt::Screen.Height()));
+    setWidth(kLessonWidthOfScreen.of(rt::Screen.Width()));
+    Scale(0, 0, float(kLessonScale.width()), float(kLessonScale.height()));
     setCaption(layout_.controlName + u"のメソッド のトワリス"_s);
 
     place(Label100, {layout_.headingLeft, 10, 350, 20});

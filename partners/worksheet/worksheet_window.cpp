@@ -10,6 +10,7 @@
 #include <QWindow>
 #include <utility>
 
+#include "framework/lesson_geometry.h"
 #include "partners/worksheet/sheet_model.h"
 
 namespace worksheet {
@@ -19,26 +20,19 @@ namespace {
 // Taken for the window manager's frame until the window is on the screen and its own is known.
 constexpr QMargins kLikelyFrame{2, 24, 2, 4};
 
-// Every lesson leaves this part of its window clear: right of the method options, below the usage
-// list, above the explanation panel and left of the targets and the link panel. In the 655 by 510
-// units of the lesson's client area, with room for a menu bar. Where a method list is wide, only
-// its empty right part lies under it.
-constexpr QRectF kClearInLessons{QPointF(185, 172), QPointF(367, 345)};
-
 // The cell cursor with cells around it, on a screen where that part is smaller.
 constexpr QSize kSmallest{200, 230};
 
-// Where the worksheet stands, its frame included.
+// Where the worksheet stands, its frame included: over the part that every lesson leaves clear,
+// in a lesson window framed as ours is.
 QRect clearOfLessonPanels(const QRect& screen, QMargins frame)
 {
-    // A lesson window stands centred, 19/20 of the screen wide and 18/20 high, in a frame like ours.
-    QRect lesson(0, 0, screen.width() * 19 / 20, screen.height() * 18 / 20);
-    lesson.moveCenter(screen.center());
-    const QRectF client = lesson - frame;
-    const double x = client.width() / 655, y = client.height() / 510;
-    QRect outer = QRectF(client.left() + kClearInLessons.left() * x, client.top() + kClearInLessons.top() * y,
-                         kClearInLessons.width() * x, kClearInLessons.height() * y)
-                      .toRect();
+    const QRectF client = fw::lessonWindowOn(screen) - frame;
+    const double x = client.width() / fw::kLessonScale.width(), y = client.height() / fw::kLessonScale.height();
+    const QRectF& clear = fw::kClearInLessons;
+    QRect outer =
+        QRectF(client.left() + clear.left() * x, client.top() + clear.top() * y, clear.width() * x, clear.height() * y)
+            .toRect();
     // Larger, it reaches to the right and up, away from the explanation panel and the exit button.
     const QPoint corner = outer.bottomLeft();
     outer.setSize(outer.size().expandedTo(kSmallest));
