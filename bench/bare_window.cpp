@@ -13,9 +13,9 @@ int main(int argc, char** argv)
     QApplication::setFont(QFont(QStringLiteral("IPAPGothic"), 9));
     QWidget window;
     QLabel label(QStringLiteral("メソッドの項目"), &window);
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    window.setFixedSize(fw::lessonWindowOn(screen).size());
-    window.move(screen.center() - window.rect().center());
+    const QRect place = fw::lessonWindowOn(QGuiApplication::primaryScreen()->geometry());
+    window.setFixedSize(place.size());
+    window.move(place.topLeft());
     window.show();
     return app.exec();
 }
